@@ -2,6 +2,7 @@
 // Colours, in-memory bitmaps and the canvas that draws on them and on paint boxes.
 // Pixels are 32-bit 0xFFRRGGBB, rows packed; the raster rules are our own
 // (see Canvas.cpp), not those of any paint engine.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -40,11 +41,13 @@ class TCanvas {
     void Rectangle(int x1, int y1, int x2, int y2);
     void Draw(int x, int y, const TBitmap& source);
 
-    TColor Pixel(int x, int y) const; // clWhite-style colour; for tests and checks
+    // Colour of one pixel as 0x00RRGGBB; std::out_of_range outside the pixels.
+    TColor Pixel(int x, int y) const;
     void Attach(TPixelView view) { view_ = view; }
 
   private:
     void Changed() const;
+    void PutPixel(int x, int y, std::uint32_t pixel) const;
     TPixelView view_;
     int penX_ = 0;
     int penY_ = 0;
@@ -64,7 +67,12 @@ class TBitmap {
     void SetSize(int width, int height);
     TCanvas& Canvas() { return canvas_; }
     const TCanvas& Canvas() const { return canvas_; }
-    TPixelView Pixels() const;
+    TPixelView Pixels();
+    // Row y of Width() pixels, 0xFFRRGGBB.
+    std::uint32_t* ScanLine(int y) { return bits_.data() + static_cast<std::size_t>(y) * width_; }
+    const std::uint32_t* ScanLine(int y) const {
+        return bits_.data() + static_cast<std::size_t>(y) * width_;
+    }
 
     // Loads the 8-bit BMP resource with this numeric id from the program's own
     // resources; throws std::runtime_error naming the id when there is none.
