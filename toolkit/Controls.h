@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 class QWidget;
 
@@ -17,20 +18,37 @@ class TObject {
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// Where a control sits in its parent: the parent's client area is handed out
+// to its aligned children in the order top, bottom, left, right, client.
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
 class TControl : public TObject {
   public:
+    // Made by the form loader around the widget it created; the widget belongs
+    // to its parent widget, the control object to the form.
+    TControl(std::string name, QWidget* widget) : name_(std::move(name)), widget_(widget) {}
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
     const std::string& Name() const { return name_; }
+    // Bounds relative to the parent; setting them re-aligns as the toolkit's
+    // layout demands (the parent's aligned children, the control's own).
     int Left() const;
     int Top() const;
     int Width() const;
     int Height() const;
+    void SetBounds(int left, int top, int width, int height);
+    void SetWidth(int width);
     void SetHeight(int height);
+    TAlign Align() const;
+
+    // The control's own setting; a control inside a disabled parent keeps it.
     bool Enabled() const;
     void SetEnabled(bool enabled);
     QWidget* Widget() const { return widget_; }
 
   protected:
-    TControl(std::string name, QWidget* widget) : name_(std::move(name)), widget_(widget) {}
+    void SetWidget(QWidget* widget) { widget_ = widget; }
 
   private:
     std::string name_;
@@ -40,6 +58,7 @@ class TControl : public TObject {
 class TLabel : public TControl {
   public:
     using TControl::TControl;
+    // Lines are separated by "\r\n"; the label sizes itself to its text.
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 };
@@ -49,6 +68,7 @@ class TEdit : public TControl {
     using TControl::TControl;
     std::string Text() const;
     void SetText(const std::string& text); // raises OnChange like typing does
+    bool ReadOnly() const;
     TNotifyEvent OnChange;
 };
 
@@ -58,12 +78,14 @@ class TButton : public TControl {
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     void Click(); // as a press by the user: raises OnClick when enabled
+    bool Default() const;
     TNotifyEvent OnClick;
 };
 
 class TCheckBox : public TControl {
   public:
     using TControl::TControl;
+    std::string Caption() const;
     bool Checked() const;
     void SetChecked(bool checked);
 };
@@ -71,6 +93,7 @@ class TCheckBox : public TControl {
 class TRadioButton : public TControl {
   public:
     using TControl::TControl;
+    std::string Caption() const;
     bool Checked() const;
     void SetChecked(bool checked); // clears the other buttons of the same parent
     TNotifyEvent OnClick;          // raised when the button becomes selected
@@ -80,9 +103,11 @@ class TUpDown : public TControl {
   public:
     using TControl::TControl;
     int Position() const;
+    void SetPosition(int position); // clamped to Min..Max, written into the edit
     int Min() const;
     int Max() const;
     int Increment() const;
+    bool Wrap() const;
     // One press of an arrow: moves Position by Increment within Min..Max and
     // writes it into the associated edit as plain digits.
     void StepUp();
@@ -92,7 +117,9 @@ class TUpDown : public TControl {
 class TPanel : public TControl {
   public:
     using TControl::TControl;
-    TNotifyEvent OnResize;
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    TNotifyEvent OnResize; // the panel got a new size, its first one included
 };
 
 class TPaintBox : public TControl {

@@ -13,18 +13,27 @@ namespace tk {
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
+// A window description handed over as JSON text instead of a resource name.
+struct TFormDescription {
+    std::string Json;
+};
+
 class TForm : public TControl {
   public:
     ~TForm() override;
 
     std::string Caption() const;
+    void SetCaption(const std::string& caption);
     int ClientWidth() const;
     int ClientHeight() const;
+    // Centres the window on the screen (when the description asks for it) and shows it.
     void Show();
+    bool Visible() const;
+    // As the user's closing: OnClose decides; closing the main form ends the program.
     void Close();
 
     TNotifyEvent OnActivate; // once, when the window is first shown, before any paint
-    TCloseEvent OnClose;
+    TCloseEvent OnClose;     // Action starts as caHide; caNone keeps the window open
 
     // The control of this name and kind; throws std::runtime_error naming it otherwise.
     template <class T>
@@ -34,10 +43,13 @@ class TForm : public TControl {
         throw std::runtime_error("form has no control '" + name + "' of the requested kind");
     }
 
+    struct Impl;
+
   protected:
     // Creates the form and all its controls from the window description stored
     // as the resource ":/forms/<resourceName>.json".
     explicit TForm(const std::string& resourceName);
+    explicit TForm(const TFormDescription& description);
 
     struct TEventTable {
         std::map<std::string, TNotifyEvent> Notify;
@@ -48,25 +60,35 @@ class TForm : public TControl {
     void BindEvents(const TEventTable& table);
 
   private:
+    explicit TForm(std::unique_ptr<Impl> impl);
     TControl* FindControl(const std::string& name) const;
-    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
 class TApplication {
   public:
+    // Starts Qt unless the process already runs a QApplication (test binaries).
     TApplication(int& argc, char** argv);
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
     ~TApplication();
 
-    void Initialize();
+    void Initialize(); // establishes the floating-point environment of the program
     void SetTitle(const std::string& title);
+    std::string Title() const;
+    // The first form created becomes the main form; the application owns them all.
     template <class T>
     void CreateForm(T*& form) {
-        form = new T();
-        Adopt(form);
+        auto owned = std::make_unique<T>();
+        form = owned.get();
+        Adopt(std::move(owned));
     }
-    int Run();             // shows the main form, dispatches until it closes
+    TForm* MainForm() const;
+    int Run();              // shows the main form, dispatches until it closes
     void ProcessMessages(); // dispatches all that is pending, never waits
+    // Ends Run once control is back in its loop (also asked for from a nested dispatch).
+    void Terminate();
+    bool Terminated() const;
 
     // The guard every handler runs in: a fault is reported, the floating-point
     // environment re-established, and the event loop goes on.
@@ -85,7 +107,7 @@ class TApplication {
     std::function<void(const std::string&)> ShowException;
 
   private:
-    void Adopt(TForm* form);
+    void Adopt(std::unique_ptr<TForm> form);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

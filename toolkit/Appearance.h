@@ -1,0 +1,20 @@
+#pragma once
+// Colours and fonts of a window description, as the widgets show them.
+#include "PropertyReader.h"
+
+#include <QColor>
+
+class QWidget;
+
+namespace tk {
+
+// A colour by name ("clNavy") or as a number in the 0x00BBGGRR order of the
+// stored descriptions.
+QColor ReadColor(PropertyReader& properties, const char* key);
+// The background colour, when the description gives one.
+void ApplyColor(PropertyReader& properties, QWidget* widget);
+// The font of the parent, changed where the description's "Font" says so.
+// Heights are negative character heights in pixels; nothing is scaled.
+void ApplyFont(PropertyReader& properties, QWidget* widget, const QWidget* parent);
+
+} // namespace tk

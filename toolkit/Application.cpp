@@ -1,0 +1,138 @@
+#include "Forms.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <cfenv>
+#include <exception>
+#include <vector>
+
+namespace tk {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The last net under the guard that every handler already runs in: nothing
+// the program throws may unwind through Qt, whose frames are built without
+// exception tables.
+class GuardedApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            Report(e.what());
+        } catch (...) {
+            Report("unknown fault");
+        }
+        return false;
+    }
+
+  private:
+    static void Report(const char* message) noexcept {
+        if (Application)
+            Application->HandleException(message);
+    }
+};
+
+// Round to nearest, 64-bit significands on the x87 unit, every exception
+// masked and no flag raised: what the program's arithmetic is written for.
+void EstablishFloatingPoint() noexcept {
+    std::fesetenv(FE_DFL_ENV);
+}
+
+} // namespace
+
+struct TApplication::Impl {
+    std::unique_ptr<QApplication> ownQt; // none when the process already runs one
+    std::vector<std::unique_ptr<TForm>> forms;
+    bool terminated = false;
+};
+
+TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+    if (!QCoreApplication::instance())
+        impl_->ownQt = std::make_unique<GuardedApplication>(argc, argv);
+    // Only the main form decides when the program ends, not its last window
+    // (a message box closing before the main form is shown must not end it).
+    QApplication::setQuitOnLastWindowClosed(false);
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    impl_->forms.clear();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    EstablishFloatingPoint();
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    // The window class and the desktop entry; an application display name
+    // would make Qt append it to every window title.
+    const QString name = QString::fromStdString(title);
+    QCoreApplication::setApplicationName(name);
+    QGuiApplication::setDesktopFileName(name.toLower());
+}
+
+std::string TApplication::Title() const {
+    return QCoreApplication::applicationName().toStdString();
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+    impl_->forms.push_back(std::move(form));
+}
+
+TForm* TApplication::MainForm() const {
+    return impl_->forms.empty() ? nullptr : impl_->forms.front().get();
+}
+
+int TApplication::Run() {
+    TForm* mainForm = MainForm();
+    if (!mainForm || impl_->terminated)
+        return 0;
+    mainForm->Show();
+    // Closing may already have happened while the window was being shown.
+    if (impl_->terminated)
+        return 0;
+    return QApplication::exec();
+}
+
+void TApplication::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::Terminate() {
+    impl_->terminated = true;
+    // Ends the loop of Run once the handlers on the stack have returned into it.
+    QCoreApplication::exit(0);
+}
+
+bool TApplication::Terminated() const {
+    return impl_->terminated;
+}
+
+void TApplication::HandleException(const std::string& message) noexcept {
+    EstablishFloatingPoint();
+    try {
+        if (ShowException) {
+            ShowException(message);
+        } else {
+            QWidget* parent = QApplication::activeWindow();
+            if (!parent && MainForm())
+                parent = MainForm()->Widget();
+            QMessageBox::critical(parent, QCoreApplication::applicationName(),
+                                  QString::fromStdString(message));
+        }
+    } catch (...) {
+        qWarning("fault in an event handler: %s", message.c_str());
+    }
+    EstablishFloatingPoint();
+}
+
+} // namespace tk

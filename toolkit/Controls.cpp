@@ -1,0 +1,100 @@
+// The controls that wrap Qt's standard widgets as they are.
+#include "Controls.h"
+
+#include "Layout.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tk {
+
+int TControl::Left() const {
+    return widget_->x();
+}
+int TControl::Top() const {
+    return widget_->y();
+}
+int TControl::Width() const {
+    return widget_->width();
+}
+int TControl::Height() const {
+    return widget_->height();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    SetWidgetBounds(widget_, QRect(left, top, width, height));
+}
+
+void TControl::SetWidth(int width) {
+    SetBounds(Left(), Top(), width, Height());
+}
+void TControl::SetHeight(int height) {
+    SetBounds(Left(), Top(), Width(), height);
+}
+TAlign TControl::Align() const {
+    return AlignOf(widget_);
+}
+
+bool TControl::Enabled() const {
+    return !widget_->testAttribute(Qt::WA_ForceDisabled);
+}
+void TControl::SetEnabled(bool enabled) {
+    widget_->setEnabled(enabled);
+}
+
+namespace {
+
+template <class W>
+W* As(const TControl* control) {
+    return static_cast<W*>(control->Widget());
+}
+
+} // namespace
+
+std::string TEdit::Text() const {
+    return As<QLineEdit>(this)->text().toStdString();
+}
+void TEdit::SetText(const std::string& text) {
+    As<QLineEdit>(this)->setText(QString::fromStdString(text));
+}
+bool TEdit::ReadOnly() const {
+    return As<QLineEdit>(this)->isReadOnly();
+}
+
+std::string TButton::Caption() const {
+    return As<QPushButton>(this)->text().toStdString();
+}
+void TButton::SetCaption(const std::string& caption) {
+    As<QPushButton>(this)->setText(QString::fromStdString(caption));
+}
+// QAbstractButton::click does nothing on a disabled button, as a user's press.
+void TButton::Click() {
+    As<QPushButton>(this)->click();
+}
+bool TButton::Default() const {
+    return As<QPushButton>(this)->isDefault();
+}
+
+std::string TCheckBox::Caption() const {
+    return As<QCheckBox>(this)->text().toStdString();
+}
+bool TCheckBox::Checked() const {
+    return As<QCheckBox>(this)->isChecked();
+}
+void TCheckBox::SetChecked(bool checked) {
+    As<QCheckBox>(this)->setChecked(checked);
+}
+
+std::string TRadioButton::Caption() const {
+    return As<QRadioButton>(this)->text().toStdString();
+}
+bool TRadioButton::Checked() const {
+    return As<QRadioButton>(this)->isChecked();
+}
+void TRadioButton::SetChecked(bool checked) {
+    As<QRadioButton>(this)->setChecked(checked);
+}
+
+} // namespace tk

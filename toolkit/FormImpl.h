@@ -1,0 +1,35 @@
+#pragma once
+// What a form holds besides its public face: the window with all child
+// widgets, the control objects, and the events the description wires.
+#include "FormWidget.h"
+#include "Forms.h"
+
+#include <QJsonObject>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tk {
+
+struct TForm::Impl {
+    struct Binding {
+        std::string Where;   // "E1.OnChange", for messages
+        std::string Handler; // the handler name the description gives
+        TNotifyEvent* Notify = nullptr;
+        TCloseEvent* Close = nullptr;
+    };
+
+    std::string Origin; // the resource or text the form came from, for messages
+    std::string Name;
+    QJsonObject Description;
+    std::vector<std::unique_ptr<TControl>> Controls;
+    std::map<std::string, TControl*> ByName;
+    std::vector<Binding> Bindings;
+    // Declared last, so destroyed first: no widget outlives the control objects
+    // its signals call into.
+    std::unique_ptr<FormWidget> Window;
+};
+
+} // namespace tk

@@ -1,0 +1,64 @@
+#include "FormWidget.h"
+
+#include "Events.h"
+#include "Forms.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+
+namespace tk {
+
+FormWidget::FormWidget() {
+    // A fixed window with minimise and close but no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+}
+
+void FormWidget::ShowForm() {
+    if (centred_ && !isVisible() && screen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen()->availableGeometry()));
+    show();
+}
+
+void FormWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Qt's own activation comes before the first paint on some platforms,
+    // after it on others, and again on every switch back to the window; the
+    // first show event comes before any paint everywhere.
+    if (activated_ || event->spontaneous() || !form_)
+        return;
+    activated_ = true;
+    RaiseEvent(form_->OnActivate, form_);
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    TCloseAction action = TCloseAction::caHide;
+    if (form_ && form_->OnClose) {
+        const TCloseEvent handler = form_->OnClose;
+        RunGuarded([&] { handler(form_, action); });
+    }
+    if (action == TCloseAction::caNone) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (Application && Application->MainForm() == form_)
+        Application->Terminate();
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) {
+        defaultButton_->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace tk

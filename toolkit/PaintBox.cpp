@@ -1,0 +1,79 @@
+#include "PaintBox.h"
+
+#include "Events.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPainter>
+
+namespace tk {
+
+namespace {
+
+const QEvent::Type kPaintRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
+
+PaintBoxWidget::PaintBoxWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_.OnChange = [this] { ShowDrawing(); };
+}
+
+TCanvas& PaintBoxWidget::Canvas() {
+    FitImage();
+    return canvas_;
+}
+
+// The image follows the widget's size; what was drawn stays where it still fits.
+void PaintBoxWidget::FitImage() {
+    if (image_.size() == size())
+        return;
+    QImage fitted(size(), QImage::Format_RGB32);
+    const QColor background =
+        parentWidget() ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::white);
+    fitted.fill(background);
+    if (!image_.isNull()) {
+        QPainter painter(&fitted);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = std::move(fitted);
+    // Format_RGB32 rows are whole 32-bit pixels, so the rows are packed as the canvas expects.
+    canvas_.Attach(
+        {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height()});
+}
+
+void PaintBoxWidget::ShowDrawing() {
+    drawing_ = true;
+    repaint();
+    drawing_ = false;
+}
+
+void PaintBoxWidget::paintEvent(QPaintEvent* /*event*/) {
+    FitImage();
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+    if (!drawing_ && !paintPosted_) {
+        paintPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(kPaintRequest));
+    }
+}
+
+void PaintBoxWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitImage();
+}
+
+bool PaintBoxWidget::event(QEvent* event) {
+    if (event->type() != kPaintRequest)
+        return QWidget::event(event);
+    paintPosted_ = false;
+    if (owner_)
+        RaiseEvent(owner_->OnPaint, owner_);
+    return true;
+}
+
+TCanvas& TPaintBox::Canvas() {
+    return static_cast<PaintBoxWidget*>(Widget())->Canvas();
+}
+
+} // namespace tk

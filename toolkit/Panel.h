@@ -1,0 +1,25 @@
+#pragma once
+// A panel: a container with bevels, a background colour and a centred caption.
+#include "Controls.h"
+
+#include <QLabel>
+
+namespace tk {
+
+enum class TBevelCut { bvNone, bvLowered, bvRaised };
+
+class PanelWidget : public QLabel {
+  public:
+    explicit PanelWidget(QWidget* parent);
+    void SetOwner(TPanel* owner) { owner_ = owner; }
+    // One pixel per bevel; the client area of the align layout shrinks by as much.
+    void SetBevels(TBevelCut outer, TBevelCut inner);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    TPanel* owner_ = nullptr;
+};
+
+} // namespace tk

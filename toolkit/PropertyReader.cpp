@@ -1,0 +1,79 @@
+#include "PropertyReader.h"
+
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace tk {
+
+PropertyReader::PropertyReader(QJsonObject object, std::string context)
+    : object_(std::move(object)), context_(std::move(context)) {}
+
+QJsonValue PropertyReader::Take(const char* key) {
+    used_.insert(QLatin1String(key));
+    const QJsonValue value = object_.value(QLatin1String(key));
+    if (value.isUndefined())
+        Fail(std::string("lacks property '") + key + "'");
+    return value;
+}
+
+int PropertyReader::Int(const char* key) {
+    const QJsonValue value = Take(key);
+    const double number = value.toDouble(0.5);
+    if (!value.isDouble() || number != static_cast<int>(number))
+        Fail(std::string("property '") + key + "' is not a whole number");
+    return static_cast<int>(number);
+}
+
+int PropertyReader::Int(const char* key, int fallback) {
+    return Has(key) ? Int(key) : fallback;
+}
+
+bool PropertyReader::Bool(const char* key, bool fallback) {
+    if (!Has(key))
+        return fallback;
+    const QJsonValue value = Take(key);
+    if (!value.isBool())
+        Fail(std::string("property '") + key + "' is not true or false");
+    return value.toBool();
+}
+
+QString PropertyReader::String(const char* key) {
+    const QJsonValue value = Take(key);
+    if (!value.isString())
+        Fail(std::string("property '") + key + "' is not a text");
+    return value.toString();
+}
+
+QString PropertyReader::String(const char* key, const QString& fallback) {
+    return Has(key) ? String(key) : fallback;
+}
+
+QJsonObject PropertyReader::Object(const char* key) {
+    const QJsonValue value = Take(key);
+    if (!value.isObject())
+        Fail(std::string("property '") + key + "' is not an object");
+    return value.toObject();
+}
+
+QJsonArray PropertyReader::Array(const char* key) {
+    const QJsonValue value = Take(key);
+    if (!value.isArray())
+        Fail(std::string("property '") + key + "' is not a list");
+    return value.toArray();
+}
+
+void PropertyReader::Finish() const {
+    QStringList unknown;
+    for (const QString& key : object_.keys())
+        if (!used_.contains(key))
+            unknown << key;
+    if (!unknown.isEmpty())
+        Fail("unknown property '" + unknown.join(QLatin1String("', '")).toStdString() + "'");
+}
+
+void PropertyReader::Fail(const std::string& message) const {
+    throw std::runtime_error(context_ + ": " + message);
+}
+
+} // namespace tk

@@ -1,0 +1,111 @@
+#include "UpDown.h"
+
+#include "Controls.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+QToolButton* ArrowButton(QWidget* parent, Qt::ArrowType arrow, const char* name) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+UpDownWidget::UpDownWidget(QWidget* parent)
+    : QWidget(parent), up_(ArrowButton(this, Qt::UpArrow, "up")),
+      down_(ArrowButton(this, Qt::DownArrow, "down")) {
+    setFocusPolicy(Qt::NoFocus);
+    connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
+    connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+void UpDownWidget::Configure(const UpDownSettings& settings, QLineEdit* associate) {
+    settings_ = settings;
+    if (associate_)
+        associate_->removeEventFilter(this);
+    associate_ = associate;
+    if (associate_)
+        associate_->installEventFilter(this);
+    SetPosition(settings.Position);
+}
+
+void UpDownWidget::SetPosition(int position) {
+    settings_.Position = std::clamp(position, settings_.Min, settings_.Max);
+    if (associate_)
+        associate_->setText(QString::number(settings_.Position));
+}
+
+void UpDownWidget::Step(int direction) {
+    const int target = settings_.Position + direction * settings_.Increment;
+    if (settings_.Wrap && target > settings_.Max)
+        SetPosition(settings_.Min);
+    else if (settings_.Wrap && target < settings_.Min)
+        SetPosition(settings_.Max);
+    else
+        SetPosition(target);
+}
+
+bool UpDownWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == associate_ && event->type() == QEvent::KeyPress && isEnabled()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            Step(key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void UpDownWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int upper = height() / 2;
+    up_->setGeometry(0, 0, width(), upper);
+    down_->setGeometry(0, upper, width(), height() - upper);
+}
+
+namespace {
+
+UpDownWidget* Spinner(const TControl* control) {
+    return static_cast<UpDownWidget*>(control->Widget());
+}
+
+} // namespace
+
+int TUpDown::Position() const {
+    return Spinner(this)->Settings().Position;
+}
+void TUpDown::SetPosition(int position) {
+    Spinner(this)->SetPosition(position);
+}
+int TUpDown::Min() const {
+    return Spinner(this)->Settings().Min;
+}
+int TUpDown::Max() const {
+    return Spinner(this)->Settings().Max;
+}
+int TUpDown::Increment() const {
+    return Spinner(this)->Settings().Increment;
+}
+bool TUpDown::Wrap() const {
+    return Spinner(this)->Settings().Wrap;
+}
+void TUpDown::StepUp() {
+    Spinner(this)->Step(+1);
+}
+void TUpDown::StepDown() {
+    Spinner(this)->Step(-1);
+}
+
+} // namespace tk
