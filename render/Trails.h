@@ -27,8 +27,9 @@ void SampleTrails(TrailHistory& trails, int trailLength, const BobPixels& pendul
                   const BobPixels& pendulum2, const SceneGeometry& geometry);
 DiagramOrigin DiagramOriginOf(const tk::TBitmap& diagramBitmap1);
 
-// Both diagrams on diagram 1's geometry: cleared with the size of paint box 2,
-// plotted about the one origin.
+// Called only while the diagrams are switched on; drawSecond is the state of the
+// second-pendulum check box. Both diagrams use diagram 1's geometry: cleared
+// with the size of paint box 2, plotted about the one origin.
 struct DiagramTargets {
     tk::TBitmap& Bitmap1;
     tk::TBitmap& Bitmap2;
