@@ -1,0 +1,100 @@
+// The events of a form and its paint boxes: one activation before any paint,
+// paint requests of the window system only, posted and coalesced; closing.
+#include "ToolkitFixture.h"
+
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+const std::string kPaintBoxForm = FormJson(
+    R"({"Name": "Box", "Kind": "TPaintBox", "Left": 10, "Top": 10, "Width": 50, "Height": 40,
+        "OnPaint": "Painted"})",
+    R"(, "Color": "clWhite", "OnActivate": "Activated", "OnClose": "Closing")");
+
+class FormEventsTest : public ToolkitTest {
+  protected:
+    FormEventsTest()
+        : form(kPaintBoxForm,
+               {.Notify = {{"Activated", [this](tk::TObject*) { calls.push_back("activate"); }},
+                           {"Painted",
+                            [this](tk::TObject* sender) {
+                                calls.push_back("paint:" + NameOf(sender));
+                            }}},
+                .Close = {{"Closing",
+                           [this](tk::TObject*, tk::TCloseAction& action) {
+                               calls.push_back("close");
+                               action = closeAction;
+                           }}}}),
+          box(form.Find<tk::TPaintBox>("Box")) {}
+
+    void Settle() {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    long Count(const std::string& call) const {
+        return std::count(calls.begin(), calls.end(), call);
+    }
+
+    std::vector<std::string> calls;
+    tk::TCloseAction closeAction = tk::TCloseAction::caHide;
+    TestForm form;
+    tk::TPaintBox& box;
+};
+
+TEST_F(FormEventsTest, ActivatedOnceAtTheFirstShowBeforeAnyPaint) {
+    form.Show();
+    EXPECT_EQ(calls, (std::vector<std::string>{"activate"})); // raised inside the show
+    Settle();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[1], "paint:Box");
+    form.Widget()->hide();
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    Settle();
+    EXPECT_EQ(Count("activate"), 1);
+}
+
+TEST_F(FormEventsTest, OurDrawingShowsAtOnceAndRaisesNoPaintRequest) {
+    form.Show();
+    Settle();
+    calls.clear();
+    tk::TCanvas& canvas = box.Canvas();
+    canvas.BrushColor = tk::clRed;
+    canvas.PenColor = tk::clRed;
+    canvas.Rectangle(0, 0, 50, 40);
+    // On the screen at once: the window's pixels as the platform holds them.
+    const QImage shown = form.Widget()->screen()->grabWindow(form.Widget()->winId()).toImage();
+    EXPECT_EQ(shown.pixelColor(10 + 25, 10 + 20), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(10 + 50, 10 + 20), QColor(Qt::white));
+    Settle();
+    EXPECT_TRUE(calls.empty());
+    // The picture stays until drawn over, whatever the window system repaints.
+    box.Widget()->update();
+    Settle();
+    EXPECT_EQ(canvas.Pixel(25, 20), tk::clRed);
+}
+
+TEST_F(FormEventsTest, RepaintRequestsArePostedAndCoalesced) {
+    form.Show();
+    Settle();
+    calls.clear();
+    box.Widget()->repaint();
+    box.Widget()->repaint();
+    EXPECT_TRUE(calls.empty()); // never inside Qt's paint handling
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, (std::vector<std::string>{"paint:Box"}));
+}
+
+TEST_F(FormEventsTest, TheCloseHandlerCanKeepTheWindowOpen) {
+    form.Show();
+    closeAction = tk::TCloseAction::caNone;
+    form.Close();
+    EXPECT_TRUE(form.Visible());
+    closeAction = tk::TCloseAction::caHide;
+    form.Close();
+    EXPECT_FALSE(form.Visible());
+    EXPECT_EQ(Count("close"), 2);
+}
+
+} // namespace
