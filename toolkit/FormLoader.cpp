@@ -230,7 +230,7 @@ class Loader {
         auto* widget = new QPushButton(parent);
         TButton* button = Adopt<TButton>(name, widget);
         widget->setText(properties.String("Caption", {}));
-        // Enter on a focused button presses that button, as on the original platform.
+        // Enter on a focused button presses that button rather than the default one.
         widget->setAutoDefault(true);
         if (properties.Bool("Default", false)) {
             widget->setDefault(true);
