@@ -58,7 +58,8 @@ void UpDownWidget::Step(int direction) {
 }
 
 bool UpDownWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == associate_ && event->type() == QEvent::KeyPress && isEnabled()) {
+    // The type first: the edit also passes events here while it is being destroyed.
+    if (event->type() == QEvent::KeyPress && watched == associate_ && isEnabled()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             Step(key == Qt::Key_Up ? +1 : -1);
