@@ -1,0 +1,105 @@
+// The equations of motion at states whose slopes are known exactly.
+#include "StateBits.h"
+
+#include <cmath>
+
+using statebits::Hex;
+using statebits::SameBits;
+
+namespace {
+
+constexpr double NearestPi = 3.141592653589793; // the double nearest π, below the extended π
+
+// A few states spread over the range of angles and angular velocities.
+const PendulumState States[] = {
+    {0.7853981633974483, 1.0, 2.356194490192345, 0.0},
+    {-3.0, -4.5, 2.9, 5.001},
+    {1e-300, -1e-300, 0.5, -0.25},
+    {NearestPi, 3.0, -NearestPi, -3.0},
+};
+
+} // namespace
+
+TEST(Derivatives, BothArmsHorizontalAtRestFallWithMinusOneOverK) {
+    SimParams.LengthFactor = 0.8;
+    const double halfPi = NearestPi / 2;
+    const PendulumState slope = Derivatives({halfPi, 0.0, halfPi, 0.0});
+    EXPECT_EQ(slope.Theta1, 0.0);
+    EXPECT_EQ(slope.Theta2, 0.0);
+    EXPECT_EQ(slope.Omega2, 0.0);
+    // 1/0.8 in extended lies just below 1.25 and rounds to it as a double.
+    EXPECT_TRUE(SameBits(slope.Omega1, -1.25)) << Hex(slope.Omega1);
+}
+
+TEST(DerivativesExt, BothArmsHorizontalAtRestKeepTheExtendedQuotient) {
+    SimParams.LengthFactor = 0.8;
+    const long double halfPi = Pi / 2;
+    const PendulumStateExt slope = DerivativesExt({halfPi, 0.0L, halfPi, 0.0L});
+    EXPECT_EQ(slope.Theta1, 0.0L);
+    EXPECT_EQ(slope.Theta2, 0.0L);
+    EXPECT_EQ(slope.Omega2, 0.0L);
+    volatile long double k = 0.8; // the double 0.8, a little above 0.8
+    const long double quotient = 1 / k;
+    EXPECT_TRUE(SameBits(slope.Omega1, -quotient)) << Hex(slope.Omega1);
+    EXPECT_GT(slope.Omega1, -1.25L);
+}
+
+TEST(Derivatives, ArmsStraightUpAreNoEquilibriumButStayUnwrappedAtFirst) {
+    SimParams.LengthFactor = 0.8;
+    SimParams.TimeStep = 0.01;
+    PendulumState state{NearestPi, 0.0, NearestPi, 0.0};
+    const PendulumState slope = Derivatives(state);
+    EXPECT_LT(slope.Omega1, 0.0); // sin of the stored angle is about 1.2e-16, not 0
+    EXPECT_GT(slope.Omega1, -1e-15);
+    EXPECT_EQ(slope.Omega2, 0.0);
+
+    for (int i = 0; i < 1000; ++i)
+        StepPendulum(state);
+    EXPECT_EQ(state.Theta1, NearestPi);
+    EXPECT_EQ(state.Theta2, NearestPi);
+    EXPECT_LT(state.Omega1, 0.0);
+
+    int steps = 1000;
+    while (steps < 20000 && std::fabs(state.Theta1) > 2.5) {
+        StepPendulum(state);
+        ++steps;
+    }
+    EXPECT_LT(steps, 20000) << "the arms never fell away";
+}
+
+TEST(Derivatives, AngleSlopesAreTheStatesOmegasBitForBit) {
+    SimParams.LengthFactor = 0.8;
+    for (const PendulumState& state : States) {
+        const PendulumState slope = Derivatives(state);
+        EXPECT_TRUE(SameBits(slope.Theta1, state.Omega1));
+        EXPECT_TRUE(SameBits(slope.Theta2, state.Omega2));
+
+        const PendulumStateExt ext{state.Theta1 + 0x1p-60L, state.Omega1 * (1 + 0x1p-62L),
+                                   state.Theta2, state.Omega2 * (1 - 0x1p-63L)};
+        const PendulumStateExt slopeExt = DerivativesExt(ext);
+        EXPECT_TRUE(SameBits(slopeExt.Theta1, ext.Omega1)) << Hex(slopeExt.Theta1);
+        EXPECT_TRUE(SameBits(slopeExt.Theta2, ext.Omega2)) << Hex(slopeExt.Theta2);
+    }
+}
+
+// With both arms at the same angle, c is exactly 1 and s is 0, and the
+// equations shrink to: upper arm -sin θ · (1/K), lower arm 0. The bracket is
+// multiplied by the extended quotient 1/K, never divided by K.
+TEST(Derivatives, ParallelArmsMultiplyByTheQuotientOneOverK) {
+    for (const double k : {0.8, 0.7, 1.3}) {
+        SimParams.LengthFactor = k;
+        const long double quotient = 1 / static_cast<long double>(k);
+        for (const double theta : {0.1, 0.3, 1.0, 2.0, -2.5, 3.0}) {
+            const PendulumState slope = Derivatives({theta, 1.5, theta, -0.5});
+            const double expected = static_cast<double>(-std::sin((long double)theta) * quotient);
+            EXPECT_TRUE(SameBits(slope.Omega1, expected)) << k << " " << theta;
+            EXPECT_EQ(slope.Omega2, 0.0);
+
+            const long double thetaExt = theta * (1 + 0x1p-62L);
+            const PendulumStateExt slopeExt = DerivativesExt({thetaExt, 1.5L, thetaExt, -0.5L});
+            EXPECT_TRUE(SameBits(slopeExt.Omega1, -std::sin(thetaExt) * quotient))
+                << k << " " << theta;
+            EXPECT_EQ(slopeExt.Omega2, 0.0L);
+        }
+    }
+}
