@@ -11,12 +11,13 @@ namespace {
 
 template <class Real>
 long double Energy(const BasicPendulumState<Real>& s) {
+    const long double t1 = s.Theta1;
+    const long double t2 = s.Theta2;
     const long double w1 = s.Omega1;
     const long double w2 = s.Omega2;
-    const long double kinetic =
-        0.5L * (2 * w1 * w1 + w2 * w2 + 2 * w1 * w2 * std::cos(s.Theta1 - s.Theta2));
+    const long double kinetic = 0.5L * (2 * w1 * w1 + w2 * w2 + 2 * w1 * w2 * std::cos(t1 - t2));
     const long double potential =
-        (1 / (long double)SimParams.LengthFactor) * (2 * std::cos(s.Theta1) + std::cos(s.Theta2));
+        (1 / static_cast<long double>(SimParams.LengthFactor)) * (2 * std::cos(t1) + std::cos(t2));
     return kinetic - potential;
 }
 
