@@ -1,0 +1,40 @@
+#include "app/TForm1.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1()
+    : tk::TForm("TForm1"), Panel1(Find<tk::TPanel>("Panel1")),
+      paintbox1(Find<tk::TPaintBox>("paintbox1")), L1(Find<tk::TLabel>("L1")),
+      L2(Find<tk::TLabel>("L2")), L12(Find<tk::TLabel>("L12")), L9(Find<tk::TLabel>("L9")),
+      L10(Find<tk::TLabel>("L10")), L11(Find<tk::TLabel>("L11")), L3(Find<tk::TLabel>("L3")),
+      L5(Find<tk::TLabel>("L5")), L6(Find<tk::TLabel>("L6")), L7(Find<tk::TLabel>("L7")),
+      L13(Find<tk::TLabel>("L13")), E1(Find<tk::TEdit>("E1")), E2(Find<tk::TEdit>("E2")),
+      E4(Find<tk::TEdit>("E4")), E5(Find<tk::TEdit>("E5")), E7(Find<tk::TEdit>("E7")),
+      czwei(Find<tk::TCheckBox>("czwei")), d2(Find<tk::TButton>("d2")),
+      UpDown1(Find<tk::TUpDown>("UpDown1")), Label1(Find<tk::TLabel>("Label1")),
+      Edit1(Find<tk::TEdit>("Edit1")), UpDown2(Find<tk::TUpDown>("UpDown2")),
+      c_spur(Find<tk::TCheckBox>("c_spur")), Panel2(Find<tk::TPanel>("Panel2")),
+      Panel3(Find<tk::TPanel>("Panel3")), Panel4(Find<tk::TPanel>("Panel4")),
+      Panel5(Find<tk::TPanel>("Panel5")), Panel6(Find<tk::TPanel>("Panel6")),
+      PaintBox2(Find<tk::TPaintBox>("PaintBox2")), PaintBox3(Find<tk::TPaintBox>("PaintBox3")),
+      RadioButton1(Find<tk::TRadioButton>("RadioButton1")),
+      RadioButton2(Find<tk::TRadioButton>("RadioButton2")), Label2(Find<tk::TLabel>("Label2")),
+      Runs({d2, L7, RadioButton1, RadioButton2, UpDown2, czwei, c_spur, E1, E2, E4, E5, E7, Edit1,
+            paintbox1, PaintBox2, PaintBox3}) {
+    auto notify = [this](void (TForm1::*handler)(tk::TObject*)) {
+        return [this, handler](tk::TObject* sender) { (this->*handler)(sender); };
+    };
+    BindEvents({
+        .Notify = {{"d2Click", notify(&TForm1::d2Click)},
+                   {"d1Click", notify(&TForm1::d1Click)},
+                   {"FormActivate", notify(&TForm1::FormActivate)},
+                   {"Panel2Resize", notify(&TForm1::Panel2Resize)}},
+        .Close = {{"FormClose", [this](tk::TObject* sender,
+                                       tk::TCloseAction& action) { FormClose(sender, action); }}},
+    });
+}
+
+// Splits the right-hand panel into two diagrams of nearly equal height.
+void TForm1::Panel2Resize(tk::TObject* /*Sender*/) {
+    Panel3.SetHeight(Panel2.Height() / 2);
+}

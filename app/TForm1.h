@@ -1,0 +1,58 @@
+#pragma once
+// The main window: its controls come from the stored description "TForm1";
+// its handlers hand the run controller what happened.
+#include "run/RunController.h"
+#include "toolkit/Forms.h"
+
+class TForm1 : public tk::TForm {
+  public:
+    TForm1();
+
+    tk::TPanel& Panel1;
+    tk::TPaintBox& paintbox1;
+    tk::TLabel& L1;
+    tk::TLabel& L2;
+    tk::TLabel& L12;
+    tk::TLabel& L9;
+    tk::TLabel& L10;
+    tk::TLabel& L11;
+    tk::TLabel& L3;
+    tk::TLabel& L5;
+    tk::TLabel& L6;
+    tk::TLabel& L7;
+    tk::TLabel& L13;
+    tk::TEdit& E1;
+    tk::TEdit& E2;
+    tk::TEdit& E4;
+    tk::TEdit& E5;
+    tk::TEdit& E7;
+    tk::TCheckBox& czwei;
+    tk::TButton& d2;
+    tk::TUpDown& UpDown1;
+    tk::TLabel& Label1;
+    tk::TEdit& Edit1;
+    tk::TUpDown& UpDown2;
+    tk::TCheckBox& c_spur;
+    tk::TPanel& Panel2;
+    tk::TPanel& Panel3;
+    tk::TPanel& Panel4;
+    tk::TPanel& Panel5;
+    tk::TPanel& Panel6;
+    tk::TPaintBox& PaintBox2;
+    tk::TPaintBox& PaintBox3;
+    tk::TRadioButton& RadioButton1;
+    tk::TRadioButton& RadioButton2;
+    tk::TLabel& Label2;
+
+    void d2Click(tk::TObject* Sender) { Runs.d2Click(Sender); }
+    void d1Click(tk::TObject* Sender) { Runs.d1Click(Sender); }
+    void FormActivate(tk::TObject* Sender) { Runs.FormActivate(Sender); }
+    void FormClose(tk::TObject* Sender, tk::TCloseAction& Action) {
+        Runs.FormClose(Sender, Action);
+    }
+    void Panel2Resize(tk::TObject* Sender);
+
+    run::RunController Runs;
+};
+
+extern TForm1* Form1;

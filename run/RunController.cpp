@@ -1,0 +1,168 @@
+#include "run/RunController.h"
+
+#include "dynamics/Pendulum.h"
+#include "run/FieldValues.h"
+#include "run/NumericFields.h"
+
+#include <cmath>
+
+bool Stopped = false;
+bool SingleFrame = false;
+
+namespace run {
+namespace {
+
+constexpr double LengthFactorOfRun = 0.8;
+constexpr long double SecondOmega2Offset = 0.001L; // mode "Variante 1"
+constexpr double LargestTimeStep = 0.1;
+constexpr double FallbackTimeStep = 0.005;
+
+render::Size SizeOf(const tk::TControl& control) {
+    return {control.Width(), control.Height()};
+}
+
+} // namespace
+
+// Everything one run owns. It lives on the stack of the d2Click that runs it,
+// so a run started inside another run's dispatch has a set of its own.
+struct RunController::Run {
+    render::SceneGeometry Geometry;
+    render::RunBitmaps Bitmaps;
+    int TrailLength = 0;
+    render::TrailHistory Trails;
+    render::DiagramOrigin Origin;
+    bool DiagramsOn = false;
+    int PassCounter = 0;
+    double ElapsedTime = 0.0;
+    std::string TimeText;
+};
+
+void RunController::d2Click(tk::TObject* /*Sender*/) {
+    if (!Stopped) {
+        Stopped = true;
+        c_.d2.SetCaption("Simulation");
+        return;
+    }
+    Run run;
+    try {
+        SetUp(run);
+        do {
+            FramePass(run);
+        } while (!Stopped && !SingleFrame);
+    } catch (...) {
+        // A faulted run is torn down like one that ended: no window is left
+        // showing "Stopp !!!" with its mode buttons disabled.
+        TearDown(run);
+        throw;
+    }
+    TearDown(run);
+}
+
+void RunController::d1Click(tk::TObject* Sender) {
+    SingleFrame = true;
+    d2Click(Sender);
+}
+
+void RunController::FormActivate(tk::TObject* /*Sender*/) {
+    Stopped = true;
+}
+
+void RunController::FormClose(tk::TObject* /*Sender*/, tk::TCloseAction& /*Action*/) {
+    if (!Stopped)
+        Stopped = true;
+}
+
+void RunController::SetUp(Run& run) {
+    run.Geometry = render::PivotFromPaintBox(c_.paintbox1.Width(), c_.paintbox1.Height());
+    c_.RadioButton1.SetEnabled(false);
+    c_.RadioButton2.SetEnabled(false);
+    Stopped = false;
+    c_.d2.SetCaption("Stopp !!!");
+    render::LoadBallSprites(run.Bitmaps);
+    run.TrailLength = static_cast<int>(std::lrint(ReadFieldValue(c_.Edit1, 25, 1000)));
+    ReadPendulums();
+    SimParams.LengthFactor = LengthFactorOfRun;
+    render::SetPixelScale(run.Geometry);
+    SimParams.TimeStep = static_cast<double>(ReadFieldValue(c_.E7, 5, 40) / 1000.0L);
+    if (SimParams.TimeStep > LargestTimeStep)
+        SimParams.TimeStep = LargestTimeStep;
+    if (!(SimParams.TimeStep > 0))
+        SimParams.TimeStep = FallbackTimeStep;
+    render::FillTrails(run.Trails, run.TrailLength, Pendulum1.Theta1, Pendulum1.Theta2,
+                       run.Geometry);
+    c_.UpDown2.SetEnabled(false);
+    render::CreateOffscreenBitmaps(run.Bitmaps, SizeOf(c_.paintbox1), SizeOf(c_.PaintBox2),
+                                   SizeOf(c_.PaintBox3));
+    run.Origin = render::DiagramOriginOf(*run.Bitmaps.DiagramBitmap1);
+    run.ElapsedTime = 0.0;
+    run.PassCounter = 0;
+}
+
+// The start values, field by field in the order the user reads them.
+void RunController::ReadPendulums() {
+    Pendulum1.Theta1 = static_cast<double>(DegreesToRadians(ReadFieldValue(c_.E2, -360, 360)));
+    Pendulum1.Omega1 = ReadFieldValue(c_.E1, -5, 5);
+    Pendulum1.Theta2 = static_cast<double>(DegreesToRadians(ReadFieldValue(c_.E5, -360, 360)));
+    Pendulum1.Omega2 = ReadFieldValue(c_.E4, -5, 5);
+    if (c_.RadioButton1.Checked()) {
+        CopyState(Pendulum2, Pendulum1);
+        Pendulum2.Omega2 = static_cast<double>(ReadFieldValue(c_.E4, -5, 5) + SecondOmega2Offset);
+    } else {
+        Pendulum2Ext.Theta1 = DegreesToRadians(ReadFieldValue(c_.E2, -360, 360));
+        Pendulum2Ext.Omega1 = ReadFieldValue(c_.E1, -5, 5);
+        Pendulum2Ext.Theta2 = DegreesToRadians(ReadFieldValue(c_.E5, -360, 360));
+        Pendulum2Ext.Omega2 = ReadFieldValue(c_.E4, -5, 5);
+    }
+}
+
+void RunController::FramePass(Run& run) {
+    run.DiagramsOn = c_.c_spur.Checked();
+    auto& scene = *run.Bitmaps.SceneBitmap;
+    render::DrawBackground(scene, run.Geometry, SizeOf(c_.paintbox1));
+    const render::BobPixels bobs1 =
+        render::ComputeBobPixels(Pendulum1.Theta1, Pendulum1.Theta2, run.Geometry);
+    const render::BobPixels bobs2 =
+        c_.RadioButton1.Checked()
+            ? render::ComputeBobPixels(Pendulum2.Theta1, Pendulum2.Theta2, run.Geometry)
+            : render::ComputeBobPixels(Pendulum2Ext.Theta1, Pendulum2Ext.Theta2, run.Geometry);
+    if (run.PassCounter % 6 == 0)
+        render::SampleTrails(run.Trails, run.TrailLength, bobs1, bobs2, run.Geometry);
+    ++run.PassCounter;
+    if (c_.czwei.Checked())
+        render::DrawDoublePendulum(scene, run.Geometry, bobs2, *run.Bitmaps.RedBall);
+    render::DrawDoublePendulum(scene, run.Geometry, bobs1, *run.Bitmaps.BlueBall);
+    if (run.DiagramsOn) {
+        render::DrawDiagrams(run.Trails, run.TrailLength, run.Origin,
+                             {*run.Bitmaps.DiagramBitmap1, *run.Bitmaps.DiagramBitmap2,
+                              c_.PaintBox2.Canvas(), c_.PaintBox3.Canvas(), SizeOf(c_.PaintBox2)},
+                             c_.czwei.Checked());
+    }
+    if (!SingleFrame) {
+        run.ElapsedTime = static_cast<double>(run.ElapsedTime + (long double)SimParams.TimeStep);
+        run.TimeText = FormatNumber(run.ElapsedTime, 1, 0);
+        c_.L7.SetCaption(run.TimeText);
+    }
+    render::PresentScene(scene, c_.paintbox1.Canvas());
+    if (BeforeDispatch)
+        BeforeDispatch(run.PassCounter);
+    tk::Application->ProcessMessages();
+    StepPendulum(Pendulum1);
+    // Read anew: a run nested in the dispatch above may have ended and let the
+    // user change the mode before this pass resumed.
+    if (c_.RadioButton1.Checked())
+        StepPendulum(Pendulum2);
+    else
+        StepPendulumExt(Pendulum2Ext);
+}
+
+void RunController::TearDown(Run& run) {
+    SingleFrame = false;
+    render::FreeRunBitmaps(run.Bitmaps);
+    Stopped = true;
+    c_.d2.SetCaption("Simulation");
+    c_.UpDown2.SetEnabled(true);
+    c_.RadioButton1.SetEnabled(true);
+    c_.RadioButton2.SetEnabled(true);
+}
+
+} // namespace run

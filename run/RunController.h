@@ -1,0 +1,62 @@
+#pragma once
+// The spine of the program: runs of frame passes, started, stopped and
+// single-stepped by the window's handlers, all on the one UI thread.
+#include "render/Scene.h"
+#include "render/Trails.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Forms.h"
+
+#include <functional>
+#include <string>
+
+// true: no run in progress, or the run in progress has been asked to stop.
+extern bool Stopped;
+// true: the run in progress ends after its current pass, which leaves the time alone.
+extern bool SingleFrame;
+
+namespace run {
+
+// The controls a run reads and writes; they belong to the window.
+struct RunControls {
+    tk::TButton& d2;
+    tk::TLabel& L7;
+    tk::TRadioButton& RadioButton1;
+    tk::TRadioButton& RadioButton2;
+    tk::TUpDown& UpDown2;
+    tk::TCheckBox& czwei;
+    tk::TCheckBox& c_spur;
+    tk::TEdit& E1;
+    tk::TEdit& E2;
+    tk::TEdit& E4;
+    tk::TEdit& E5;
+    tk::TEdit& E7;
+    tk::TEdit& Edit1;
+    tk::TPaintBox& paintbox1;
+    tk::TPaintBox& PaintBox2;
+    tk::TPaintBox& PaintBox3;
+};
+
+class RunController {
+  public:
+    explicit RunController(const RunControls& controls) : c_(controls) {}
+
+    void d2Click(tk::TObject* Sender);
+    void d1Click(tk::TObject* Sender);
+    void FormActivate(tk::TObject* Sender);
+    void FormClose(tk::TObject* Sender, tk::TCloseAction& Action);
+
+    // Test seam: runs in every pass just before its event dispatch, with the
+    // number of passes begun so far in that run. The program leaves it empty.
+    std::function<void(int passCounter)> BeforeDispatch;
+
+  private:
+    struct Run;
+    void SetUp(Run& run);
+    void FramePass(Run& run);
+    void TearDown(Run& run);
+    void ReadPendulums();
+
+    RunControls c_;
+};
+
+} // namespace run

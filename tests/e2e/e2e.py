@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""The real program in a real X server (Xvfb), used as a user would: xdotool
+moves the mouse and types, screenshots are compared pixel by pixel.
+
+usage: e2e.py <path of the wirrlauf program> [screenshot to save]
+"""
+import ctypes
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+PROGRAM = None
+SCREENSHOT = None
+
+# Client coordinates of the main window's parts.
+SCENE = (169, 0, 642, 693)  # paintbox1
+TIME_LABEL = (88, 278, 60, 20)  # L7, wide enough for a few digits
+START_BUTTON = (80, 372)  # d2
+ANGLE_FIELD = (116, 72)  # E2
+
+
+def free_display():
+    for n in range(90, 140):
+        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
+            return f":{n}"
+    raise RuntimeError("no free X display number")
+
+
+class Screen:
+    """One Xvfb server without a window manager."""
+
+    def __init__(self):
+        self.display = free_display()
+        self.server = subprocess.Popen(
+            ["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        for _ in range(100):
+            if self.run("xdpyinfo", check=False).returncode == 0:
+                return
+            time.sleep(0.05)
+        raise RuntimeError("Xvfb did not start")
+
+    def run(self, *args, check=True):
+        return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True)
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait()
+
+
+class Image:
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.rgb[i:i + 3])
+
+    def region(self, box):
+        x0, y0, w, h = box
+        return b"".join(self.rgb[3 * (y * self.width + x0):3 * (y * self.width + x0 + w)]
+                        for y in range(y0, y0 + h))
+
+
+def read_ppm(data):
+    # P6 <w> <h> <max>\n<rgb bytes>
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    assert fields[0] == b"P6" and fields[3] == b"255", fields
+    return Image(int(fields[1]), int(fields[2]), data[pos + 1:])
+
+
+def send_close(display, window):
+    """What the close button asks of a window: a WM_DELETE_WINDOW message."""
+    x = ctypes.CDLL("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                             ctypes.c_void_p]
+    x.XFlush.argtypes = [ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                    ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                    ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+    dpy = x.XOpenDisplay(display.encode())
+    event = ClientMessage()
+    event.type = 33  # ClientMessage
+    event.window = window
+    event.message_type = x.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+    event.format = 32
+    event.data[0] = x.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+    event.data[1] = 0  # CurrentTime
+    x.XSendEvent(dpy, window, 0, 0, ctypes.byref(event))
+    x.XFlush(dpy)
+    x.XCloseDisplay(dpy)
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.screen = Screen()
+        self.program = subprocess.Popen([PROGRAM], env=self.screen.env)
+        found = self.screen.run("xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                "^Wirrlauf $")
+        self.window = int(found.stdout.split()[0])
+        time.sleep(1.0)  # the first paint's single frame
+
+    def tearDown(self):
+        if self.program.poll() is None:
+            self.program.kill()
+            self.program.wait()
+        self.screen.close()
+
+    def shot(self):
+        data = subprocess.run(["import", "-window", str(self.window), "-depth", "8", "ppm:-"], env=self.screen.env,
+                              check=True, capture_output=True).stdout
+        return read_ppm(data)
+
+    def click(self, x, y):
+        self.screen.run("xdotool", "mousemove", "--window", str(self.window), str(x), str(y),
+                        "click", "1")
+
+    def key(self, *keys):
+        self.screen.run("xdotool", "key", *keys)
+
+    def two_shots(self, pause=0.8):
+        first = self.shot()
+        time.sleep(pause)
+        return first, self.shot()
+
+    def test_a_user_session(self):
+        geometry = self.screen.run("xdotool", "getwindowgeometry", str(self.window)).stdout
+        self.assertIn("Geometry: 1075x693", geometry)
+
+        start = self.shot()
+        self.assertEqual((start.width, start.height), (1075, 693))
+        if SCREENSHOT:
+            self.screen.run("import", "-window", str(self.window), SCREENSHOT)
+        # The starting configuration: ceiling through the pivot, blue over red
+        # balls at the defaults' bobs, white elsewhere in the scene.
+        self.assertEqual(start.pixel(169 + 321 - 10, 346), (0, 0, 0))
+        self.assertNotEqual(start.pixel(169 + 422, 447), (255, 255, 255))
+        self.assertNotEqual(start.pixel(169 + 523 + 2, 346 + 2), (255, 255, 255))
+        self.assertEqual(start.pixel(169 + 100, 600), (255, 255, 255))
+        empty_time = start.region(TIME_LABEL)
+
+        self.click(*START_BUTTON)  # "Simulation"
+        time.sleep(0.5)
+        running_a, running_b = self.two_shots()
+        self.assertNotEqual(running_a.region(SCENE), running_b.region(SCENE), "the scene moves")
+        self.assertNotEqual(running_b.region(TIME_LABEL), empty_time, "the time is shown")
+        self.assertNotEqual(running_a.region(TIME_LABEL), running_b.region(TIME_LABEL),
+                            "the time counts up")
+
+        self.click(*START_BUTTON)  # "Stopp !!!"
+        time.sleep(0.3)
+        held_a, held_b = self.two_shots()
+        self.assertEqual(held_a.region(SCENE), held_b.region(SCENE), "the picture holds still")
+
+        self.click(*START_BUTTON)
+        time.sleep(0.5)
+        self.click(*ANGLE_FIELD)
+        self.key("End", "BackSpace")  # "45" becomes "4": the run ends
+        time.sleep(0.3)
+        typed_a, typed_b = self.two_shots()
+        self.assertEqual(typed_a.region(SCENE), typed_b.region(SCENE), "typing ended the run")
+
+        self.key("Return")  # the default button, pressed from the edit
+        time.sleep(0.5)
+        enter_a, enter_b = self.two_shots()
+        self.assertNotEqual(enter_a.region(SCENE), enter_b.region(SCENE), "Enter started a run")
+
+        send_close(self.screen.display, self.window)  # closed during the run
+        self.assertEqual(self.program.wait(timeout=10), 0)
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv[1])
+    SCREENSHOT = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
+    unittest.main(argv=sys.argv[:1], verbosity=2)
