@@ -10,7 +10,7 @@ PACKAGES=(
     qt6-base-dev libgl-dev fonts-dejavu-core
     libgtest-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev
-    xvfb xdotool x11-utils imagemagick
+    xvfb xdotool x11-utils imagemagick python3 locales
 )
 
 as_root() {
