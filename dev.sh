@@ -11,6 +11,7 @@ PACKAGES=(
     libgtest-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev
     xvfb xdotool x11-utils imagemagick python3 locales
+    desktop-file-utils appstream dpkg-dev file
 )
 
 as_root() {
@@ -55,6 +56,7 @@ test)
     check_format
     build
     ctest --test-dir build --output-on-failure -j"$(jobs)"
+    tools/check-package.sh build # the .deb, installed here, validated, run end to end
     ;;
 *)
     echo "usage: $0 run|test" >&2
