@@ -17,10 +17,13 @@ const std::pair<const char*, QRgb> kNamedColors[] = {
     {"clBtnFace", 0xF0F0F0}, {"clWindowText", 0x000000}, {"clWindow", 0xFFFFFF},
 };
 
+// The colour holds while the control is enabled; a disabled one keeps the
+// style's pale text, or the user could not see that it takes no input.
 void SetTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, color);
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, color);
     widget->setPalette(palette);
 }
 

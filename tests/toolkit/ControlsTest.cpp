@@ -141,6 +141,70 @@ TEST_F(ToolkitTest, RadioButtonsOfDifferentParentsDoNotClearEachOther) {
     EXPECT_TRUE(form.Find<tk::TRadioButton>("Q1").Checked());
 }
 
+// The darkest pixel of a control as drawn: its text, or its arrows.
+int Darkest(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+class DisabledLookTest : public MainWindowTest, public testing::WithParamInterface<const char*> {};
+
+// The run disables the mode buttons and a spinner: the user must see that, even
+// where the description gives the text a colour of its own.
+TEST_P(DisabledLookTest, ADisabledControlIsDrawnPaler) {
+    ShowAndSettle();
+    auto& control = form.Get(GetParam());
+    const int enabled = Darkest(control.Widget());
+    control.SetEnabled(false);
+    const int disabled = Darkest(control.Widget());
+    EXPECT_LT(enabled, 100);
+    EXPECT_GT(disabled, enabled + 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, DisabledLookTest,
+                         testing::Values("RadioButton1", "RadioButton2", "UpDown2", "czwei", "d2",
+                                         "E2"));
+
+struct ColourCase {
+    const char* name;
+    QRgb text;
+    QRgb background;
+};
+
+class ColourTest : public MainWindowTest, public testing::WithParamInterface<ColourCase> {};
+
+bool Shows(QWidget* widget, QRgb colour) {
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == colour)
+                return true;
+    return false;
+}
+
+TEST_P(ColourTest, TextAndBackgroundInTheirColoursWhetherTheWindowIsActiveOrNot) {
+    const ColourCase& c = GetParam();
+    ShowAndSettle();
+    QWidget* widget = WidgetOf(form, c.name);
+    for (QWidget* active : {form.Widget(), static_cast<QWidget*>(nullptr)}) {
+        QApplication::setActiveWindow(active);
+        EXPECT_TRUE(Shows(widget, c.text)) << std::hex << c.text << (active ? " active" : "");
+        EXPECT_TRUE(Shows(widget, c.background)) << std::hex << c.background;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ColourTest,
+                         testing::Values(ColourCase{"L1", 0x000080, 0xF0F0F0},
+                                         ColourCase{"L2", 0x000000, 0xF0F0F0},
+                                         ColourCase{"Label2", 0x000000, 0xF0F0F0},
+                                         ColourCase{"Panel4", 0x0000FF, 0xF0F0F0},
+                                         ColourCase{"Panel6", 0xFF0000, 0xF0F0F0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MainWindowTest, LabelsSizeThemselvesToTheirLines) {
     const auto& otherMode = form.Get<tk::TLabel>("L13");
     const auto& fourLines = form.Get<tk::TLabel>("Label2");
