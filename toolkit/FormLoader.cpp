@@ -230,9 +230,13 @@ class Loader {
         auto* widget = new QPushButton(parent);
         TButton* button = Adopt<TButton>(name, widget);
         widget->setText(properties.String("Caption", {}));
-        // Enter on a focused button presses that button rather than the default one.
-        widget->setAutoDefault(true);
-        if (properties.Bool("Default", false)) {
+        // Enter on a focused button presses that button rather than the default
+        // one. The default button itself is not auto-default: outside dialogs,
+        // Qt takes the default mark and its look from an auto-default button
+        // whenever it loses the focus.
+        const bool isDefault = properties.Bool("Default", false);
+        widget->setAutoDefault(!isDefault);
+        if (isDefault) {
             widget->setDefault(true);
             impl_.Window->SetDefaultButton(widget);
         }

@@ -104,6 +104,27 @@ INSTANTIATE_TEST_SUITE_P(Keys, EnterTest,
                                  (info.param.key == Qt::Key_Enter ? " keypad" : " return"));
                          });
 
+TEST_F(MainWindowTest, TheDefaultButtonStaysDefaultWhenTheFocusLeavesIt) {
+    ShowAndSettle();
+    QApplication::setActiveWindow(form.Widget());
+    auto& d2 = form.Get<tk::TButton>("d2");
+    EXPECT_TRUE(d2.Default());
+    d2.Widget()->setFocus();
+    QTest::keyClick(d2.Widget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(form, "c_spur"));
+    EXPECT_TRUE(d2.Default());
+    form.calls.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"d2Click:d2"}));
+}
+
+TEST_F(MainWindowTest, TheFirstActivationFocusesTheFirstTabStop) {
+    ShowAndSettle();
+    QApplication::setActiveWindow(form.Widget());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "E2");
+}
+
 TEST_F(MainWindowTest, TabVisitsTheTabStopsInTheirOrder) {
     ShowAndSettle();
     QApplication::setActiveWindow(form.Widget());
