@@ -52,6 +52,23 @@ void ApplyColor(PropertyReader& properties, QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
+// Desktop themes may give an inactive window colours of its own; Qt then
+// repaints the whole window at every switch to it and away, which a paint box
+// cannot tell from a paint request of the window system, and a running
+// simulation would stop whenever the user looks at another window.
+void KeepActiveColours(QWidget* window) {
+    QPalette palette = window->palette();
+    for (int i = 0; i < QPalette::NColorRoles; ++i) {
+        const auto role = static_cast<QPalette::ColorRole>(i);
+        if (role == QPalette::NoRole)
+            continue;
+        const QBrush active = palette.brush(QPalette::Active, role);
+        palette.setBrush(QPalette::Active, role, active);
+        palette.setBrush(QPalette::Inactive, role, active);
+    }
+    window->setPalette(palette);
+}
+
 void ApplyFont(PropertyReader& properties, QWidget* widget, const QWidget* parent) {
     QFont font = parent ? parent->font() : widget->font();
     QColor color = (parent ? parent->palette() : widget->palette()).color(QPalette::WindowText);

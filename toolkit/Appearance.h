@@ -13,6 +13,8 @@ namespace tk {
 QColor ReadColor(PropertyReader& properties, const char* key);
 // The background colour, when the description gives one.
 void ApplyColor(PropertyReader& properties, QWidget* widget);
+// The window's colours as they are while it is active, also while it is not.
+void KeepActiveColours(QWidget* window);
 // The font of the parent, changed where the description's "Font" says so.
 // Heights are negative character heights in pixels; nothing is scaled.
 void ApplyFont(PropertyReader& properties, QWidget* widget, const QWidget* parent);

@@ -107,6 +107,7 @@ class Loader {
         window->SetCentred(centred);
         window->move(properties.Int("Left", 0), properties.Int("Top", 0));
         window->setFixedSize(properties.Int("ClientWidth"), properties.Int("ClientHeight"));
+        KeepActiveColours(window);
         ApplyColor(properties, window);
         ApplyFont(properties, window, nullptr);
         // Sizes are logical pixels whatever the screen, so there is nothing to scale.

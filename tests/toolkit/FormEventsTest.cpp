@@ -86,6 +86,38 @@ TEST_F(FormEventsTest, RepaintRequestsArePostedAndCoalesced) {
     EXPECT_EQ(calls, (std::vector<std::string>{"paint:Box"}));
 }
 
+// Desktop themes give an inactive window colours of its own, and Qt repaints
+// a window whose colours change as the user switches to it and away: that is
+// no paint request of the window system, and a run must not take it for one.
+TEST_F(ToolkitTest, SwitchingWindowsRaisesNoPaintRequestWhateverTheTheme) {
+    struct ThemePalette {
+        const QPalette original = QApplication::palette();
+        ThemePalette() {
+            QPalette themed = original;
+            themed.setColor(QPalette::Inactive, QPalette::Highlight, Qt::gray);
+            themed.setColor(QPalette::Inactive, QPalette::Window, Qt::lightGray);
+            QApplication::setPalette(themed);
+        }
+        ~ThemePalette() { QApplication::setPalette(original); }
+    } theme;
+    std::vector<std::string> calls;
+    TestForm form(kPaintBoxForm,
+                  {.Notify = {{"Activated", [](tk::TObject*) {}},
+                              {"Painted", [&](tk::TObject*) { calls.push_back("paint"); }}},
+                   .Close = {{"Closing", [](tk::TObject*, tk::TCloseAction&) {}}}});
+    form.Show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(calls, (std::vector<std::string>{"paint"}));
+    for (QWidget* active : {static_cast<QWidget*>(nullptr), form.Widget(),
+                            static_cast<QWidget*>(nullptr), form.Widget()}) {
+        QApplication::setActiveWindow(active);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(calls.size(), 1u);
+}
+
 TEST_F(FormEventsTest, TheCloseHandlerCanKeepTheWindowOpen) {
     form.Show();
     closeAction = tk::TCloseAction::caNone;
