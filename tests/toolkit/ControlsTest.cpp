@@ -173,6 +173,9 @@ struct ColourCase {
     const char* name;
     QRgb text;
     QRgb background;
+    friend std::ostream& operator<<(std::ostream& out, const ColourCase& c) {
+        return out << c.name;
+    }
 };
 
 class ColourTest : public MainWindowTest, public testing::WithParamInterface<ColourCase> {};

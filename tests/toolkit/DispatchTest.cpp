@@ -59,11 +59,9 @@ class DispatchTest : public ToolkitTest {
 
 TEST_F(DispatchTest, APostedClickReEntersTheHandlerThatIsDispatching) {
     int depth = 0;
-    int deepest = 0;
     CreateForm({.Notify = {{"GoClick",
                             [&](tk::TObject*) {
                                 ++depth;
-                                deepest = std::max(deepest, depth);
                                 calls.push_back("enter " + std::to_string(depth));
                                 if (depth == 1) {
                                     PostClick(Widget("Go"));
