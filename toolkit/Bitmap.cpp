@@ -10,6 +10,11 @@ constexpr std::uint32_t WhitePixel = 0xFFFFFFFFu;
 
 TBitmap::TBitmap() {
     canvas_.Attach(Pixels());
+    ++live_;
+}
+
+TBitmap::~TBitmap() {
+    --live_;
 }
 
 void TBitmap::SetSize(int width, int height) {

@@ -58,6 +58,11 @@ class TBitmap {
     TBitmap();
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
+    ~TBitmap();
+
+    // Bitmaps alive right now. Only tests read it: a run must free every
+    // picture it made, whichever way it ends.
+    static int LiveCount() { return live_; }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -79,6 +84,7 @@ class TBitmap {
     void LoadFromResourceID(int id);
 
   private:
+    static inline int live_ = 0; // one UI thread draws, so a plain int will do
     std::vector<std::uint32_t> bits_;
     int width_ = 0;
     int height_ = 0;
