@@ -43,10 +43,26 @@ RowSpan ClippedRow(const TPixelView& view, int y, int x0, int x1) {
     return span;
 }
 
+// Every picture is cleared to white once a pass, and a pixel loop is several
+// times slower than memset: a pixel of four equal bytes is a byte pattern.
+void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pixel) {
+    const std::uint32_t lowByte = pixel & 0xFFu;
+    if (pixel == lowByte * 0x01010101u)
+        std::memset(first, static_cast<int>(lowByte), count * sizeof(std::uint32_t));
+    else
+        std::fill(first, first + count, pixel);
+}
+
 void FillRow(const TPixelView& view, int y, int x0, int x1, std::uint32_t pixel) {
     const RowSpan span = ClippedRow(view, y, x0, x1);
     if (span.Row != nullptr)
-        std::fill(span.Row + span.X0, span.Row + span.X1, pixel);
+        FillPixels(span.Row + span.X0, static_cast<std::size_t>(span.X1 - span.X0), pixel);
+}
+
+// Rows lie back to back, so whole rows are one block: a single memset or
+// memcpy over it is much faster than one call per row.
+std::size_t WholeRows(const TPixelView& view, int top, int bottom) {
+    return static_cast<std::size_t>(bottom - top) * view.Width;
 }
 
 } // namespace
@@ -115,10 +131,17 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         const std::uint32_t brush = ToPixel(BrushColor);
         const int top = std::max(y1 + 1, 0);
         const int bottom = std::min(y2 - 1, view_.Height);
-        for (int row = top; row < bottom; ++row) {
-            FillRow(view_, row, x1 + 1, x2 - 1, brush);
-            PutPixel(x1, row, pen);
-            PutPixel(x2 - 1, row, pen);
+        if (x1 + 1 <= 0 && x2 - 1 >= view_.Width) {
+            // The fill spans whole rows and both side columns lie outside.
+            if (view_.Bits != nullptr && top < bottom)
+                FillPixels(view_.Bits + WholeRows(view_, 0, top), WholeRows(view_, top, bottom),
+                           brush);
+        } else {
+            for (int row = top; row < bottom; ++row) {
+                FillRow(view_, row, x1 + 1, x2 - 1, brush);
+                PutPixel(x1, row, pen);
+                PutPixel(x2 - 1, row, pen);
+            }
         }
         FillRow(view_, y1, x1, x2, pen);
         FillRow(view_, y2 - 1, x1, x2, pen);
@@ -129,6 +152,16 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 void TCanvas::Draw(int x, int y, const TBitmap& source) {
     const int top = std::max(y, 0);
     const int bottom = std::min(y + source.Height(), view_.Height);
+    if (CopyMode == TCopyMode::cmSrcCopy && x == 0 && source.Width() == view_.Width &&
+        view_.Width > 0 && view_.Bits != nullptr && view_.Bits != source.ScanLine(0) &&
+        top < bottom) {
+        // A picture as wide as the target, copied to its left edge: whole rows.
+        // (Onto itself, row by row smears differently, so that keeps the loop.)
+        std::memmove(view_.Bits + WholeRows(view_, 0, top), source.ScanLine(top - y),
+                     WholeRows(view_, top, bottom) * sizeof(std::uint32_t));
+        Changed();
+        return;
+    }
     for (int row = top; row < bottom; ++row) {
         const RowSpan span = ClippedRow(view_, row, x, x + source.Width());
         if (span.Row == nullptr)
