@@ -45,6 +45,27 @@ check_format() {
     clang-format --dry-run --Werror $files
 }
 
+# The whole suite once more under AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer, in a build of its own. The suppressions cover
+# libraries that Qt brings in, nothing of ours.
+test_sanitized() {
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWIRRLAUF_SANITIZE=ON
+    cmake --build build-asan -j"$(jobs)"
+    ASAN_OPTIONS=detect_leaks=1 \
+        LSAN_OPTIONS="suppressions=$PWD/tests/lsan-suppressions.txt:print_suppressions=0" \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir build-asan --output-on-failure -j"$(jobs)"
+}
+
+# One short round of every benchmark, so that they keep building and running;
+# the figures come from a full run (README, "Performance").
+smoke_benchmarks() {
+    local bench
+    for bench in build/bench/wirrlauf_bench_*; do
+        "$bench" --benchmark_min_time=0.01 >/dev/null
+    done
+}
+
 case "${1:-}" in
 run)
     install_missing
@@ -57,6 +78,9 @@ test)
     build
     ctest --test-dir build --output-on-failure -j"$(jobs)"
     tools/check-package.sh build # the .deb, installed here, validated, run end to end
+    test_sanitized
+    tests/fuzz/run.sh 60 # seconds per target
+    smoke_benchmarks
     ;;
 *)
     echo "usage: $0 run|test" >&2
