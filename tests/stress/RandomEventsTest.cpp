@@ -30,12 +30,12 @@ constexpr unsigned Seed = 0x5eed2024;
 constexpr int EventsToSend = 4000;
 constexpr int BitmapsPerRun = 5;
 // Each request queued behind a stop in one dispatch starts a run inside the
-// one before: a pasted text nests one run per character.
+// one before: a text typed in one go nests one run per character.
 constexpr int MaxDepth = 256;
 // Far beyond what the sequence needs; a run that nothing stops ends here.
-constexpr int MaxPasses = 1'000'000;
+constexpr int MaxPasses = 100'000;
 
-// Whole texts a user might paste, from the plausible to the hostile.
+// Whole texts typed over a field's contents, from the plausible to the hostile.
 const char* const JunkTexts[] = {
     "",
     "-",
@@ -134,7 +134,6 @@ bool Finite(const State& s) {
 // What the sequence did, so that a generator that stopped reaching the window
 // shows as a failure rather than as a quiet pass.
 struct Coverage {
-    std::array<int, static_cast<int>(Action::Count)> Sent{};
     int Passes = 0;
     int Runs = 0;
     int SingleFramePasses = 0;
@@ -174,7 +173,6 @@ class RandomEvents : public WindowTest {
 
     void PostRandomAction() {
         const auto action = static_cast<Action>(Pick(static_cast<int>(Action::Count)));
-        ++coverage.Sent[static_cast<int>(action)];
         ++sent;
         switch (action) {
         case Action::ClickStart:
@@ -376,4 +374,12 @@ TEST_F(RandomEvents, EveryRunEndsIdleWithItsPicturesFreedAndFiniteNumbers) {
     EXPECT_GT(c.PassesWithoutPendulumTwo, 0);
     EXPECT_GT(c.PassesWithoutDiagrams, 0);
     EXPECT_GT(c.LongestRun, 100);
+    // Typing and the spinners reached their fields.
+    const std::string startValues[] = {"1", "45", "0", "135"};
+    const tk::TEdit* startFields[] = {&Form1->E1, &Form1->E2, &Form1->E4, &Form1->E5};
+    int changedFields = 0;
+    for (int i = 0; i < 4; ++i)
+        changedFields += startFields[i]->Text() != startValues[i];
+    EXPECT_GT(changedFields, 0);
+    EXPECT_TRUE(Form1->E7.Text() != "10" || Form1->Edit1.Text() != "250");
 }
