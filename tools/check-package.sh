@@ -70,7 +70,7 @@ as_root dpkg --verify wirrlauf || fail "the installed files differ from the pack
 desktop=/usr/share/applications/wirrlauf.desktop
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$app.metainfo.xml"
-file /usr/bin/wirrlauf | grep -q 'ELF 64-bit.*stripped' || fail "not a stripped program: $(file /usr/bin/wirrlauf)"
+grep -q 'ELF 64-bit.*stripped' <<<"$(file /usr/bin/wirrlauf)" || fail "not a stripped program: $(file /usr/bin/wirrlauf)"
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(command -v "$(entry Exec)")" = /usr/bin/wirrlauf ] || fail "Exec=$(entry Exec) is not the installed program"
@@ -92,7 +92,10 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Wirrlauf $' | h
 class=$(xprop -id "$window" WM_CLASS)
 [ "$class" = "WM_CLASS(STRING) = \"wirrlauf\", \"$(entry StartupWMClass)\"" ] ||
     fail "window class $class does not match the desktop entry"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "the window carries no 64 x 64 icon"
+# Read it whole first: grep -q stops at the first match, and the icon's long
+# picture would then end xprop by SIGPIPE, which pipefail counts as a failure.
+icons=$(xprop -id "$window" _NET_WM_ICON)
+grep -q 'Icon (64 x 64)' <<<"$icons" || fail "the window carries no 64 x 64 icon"
 echo "window: $class, icon 64 x 64"
 kill "$program_pid"
 wait "$program_pid" || true
