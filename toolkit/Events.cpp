@@ -11,9 +11,13 @@ namespace tk {
 
 namespace {
 
-// Handlers of forms made before any application object (toolkit tests) still
-// must not let a fault into Qt.
-void ReportWithoutApplication(const char* message) noexcept {
+// A fault goes to the application object's report; handlers of forms made
+// before any application object (toolkit tests) still must not let one into Qt.
+void ReportFault(const char* message) noexcept {
+    if (Application) {
+        Application->HandleException(message);
+        return;
+    }
     std::fesetenv(FE_DFL_ENV);
     qWarning("fault in an event handler: %s", message);
 }
@@ -21,16 +25,12 @@ void ReportWithoutApplication(const char* message) noexcept {
 } // namespace
 
 void RunGuarded(const std::function<void()>& handler) noexcept {
-    if (Application) {
-        Application->Guard(handler);
-        return;
-    }
     try {
         handler();
     } catch (const std::exception& e) {
-        ReportWithoutApplication(e.what());
+        ReportFault(e.what());
     } catch (...) {
-        ReportWithoutApplication("unknown fault");
+        ReportFault("unknown fault");
     }
 }
 

@@ -90,18 +90,8 @@ class TApplication {
     void Terminate();
     bool Terminated() const;
 
-    // The guard every handler runs in: a fault is reported, the floating-point
+    // Every handler runs guarded: a fault is reported here, the floating-point
     // environment re-established, and the event loop goes on.
-    template <class F>
-    void Guard(F&& handler) noexcept {
-        try {
-            handler();
-        } catch (const std::exception& e) {
-            HandleException(e.what());
-        } catch (...) {
-            HandleException("unknown fault");
-        }
-    }
     void HandleException(const std::string& message) noexcept;
     // Replaces the message box that reports faults (tests).
     std::function<void(const std::string&)> ShowException;
