@@ -1,5 +1,6 @@
+#include "render/SceneGeometry.h"
+
 #include "render/PixelRounding.h"
-#include "render/Scene.h"
 
 #include <cmath>
 

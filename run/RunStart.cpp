@@ -1,0 +1,41 @@
+#include "run/RunStart.h"
+
+#include "dynamics/Pendulum.h"
+
+namespace run {
+namespace {
+
+constexpr long double SecondOmega2Offset = 0.001L; // mode "Variante 1"
+constexpr double LargestTimeStep = 0.1;
+constexpr double FallbackTimeStep = 0.005;
+
+} // namespace
+
+void SetUpPendulums(const StartValues& values, Mode mode) {
+    Pendulum1.Theta1 = static_cast<double>(DegreesToRadians(values.Angle1));
+    Pendulum1.Omega1 = values.Omega1;
+    Pendulum1.Theta2 = static_cast<double>(DegreesToRadians(values.Angle2));
+    Pendulum1.Omega2 = values.Omega2;
+    if (mode == Mode::Variante1) {
+        CopyState(Pendulum2, Pendulum1);
+        // Added after the clamping, so it can lie up to 0.001 above the range.
+        Pendulum2.Omega2 = static_cast<double>(values.Omega2 + SecondOmega2Offset);
+    } else {
+        // The extended angles are kept whole: Pendulum1's are these rounded.
+        Pendulum2Ext.Theta1 = DegreesToRadians(values.Angle1);
+        Pendulum2Ext.Omega1 = values.Omega1;
+        Pendulum2Ext.Theta2 = DegreesToRadians(values.Angle2);
+        Pendulum2Ext.Omega2 = values.Omega2;
+    }
+}
+
+double TimeStepFromInterval(double intervalMs) {
+    double timeStep = static_cast<double>(intervalMs / 1000.0L);
+    if (timeStep > LargestTimeStep)
+        timeStep = LargestTimeStep;
+    if (!(timeStep > 0))
+        timeStep = FallbackTimeStep;
+    return timeStep;
+}
+
+} // namespace run

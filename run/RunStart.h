@@ -1,0 +1,40 @@
+#pragma once
+// What a run takes from its start values: the pendulum states, the length
+// factor and the time step. No Qt: the window and the command-line tool that
+// measures when the pendulums part both start their runs through here.
+namespace run {
+
+// The range a field's number is clamped to when a run reads it.
+struct FieldRange {
+    double Min;
+    double Max;
+};
+inline constexpr FieldRange TrailLengthRange{25, 1000}, AngleRange{-360, 360},
+    AngularVelocityRange{-5, 5}, IntervalRange{5, 40};
+
+// "Variante 1": the second double pendulum's lower arm starts 0.001 rad/s
+// faster. "Variante 2": the second runs in 80-bit extended precision.
+enum class Mode { Variante1, Variante2 };
+
+// The start values as read from their fields, already clamped: angles in
+// degrees, angular velocities in rad/s, the interval in milliseconds.
+struct StartValues {
+    double Angle1;
+    double Omega1;
+    double Angle2;
+    double Omega2;
+    double Interval;
+};
+
+// K of the dynamics: stands for l/g.
+inline constexpr double LengthFactorOfRun = 0.8;
+
+// Writes Pendulum1, and Pendulum2 or Pendulum2Ext by the mode; the state of
+// the other mode keeps what an earlier run left in it.
+void SetUpPendulums(const StartValues& values, Mode mode);
+
+// The time step in seconds for an interval in milliseconds, guarded against a
+// step too long for the integration or one that would never advance.
+double TimeStepFromInterval(double intervalMs);
+
+} // namespace run
