@@ -156,6 +156,11 @@ double FieldTextToValue(std::string_view text, double min, double max) {
     return value;
 }
 
+bool FieldTextIsNumber(std::string_view text) {
+    NumberParts parts;
+    return MatchNumber(Normalized(text), parts);
+}
+
 // Works in one stack buffer, so that a short result (the time display) costs
 // no allocation beyond its own string.
 std::string FormatNumber(double value, unsigned char width, unsigned char decimals) {

@@ -14,6 +14,10 @@ namespace run {
 // clamped by its sign; one too small for a double reads as 0.
 double FieldTextToValue(std::string_view text, double min, double max);
 
+// Whether the text is a number by the syntax above; FieldTextToValue reads
+// every other text as 0.
+bool FieldTextIsNumber(std::string_view text);
+
 // The value in fixed-point form with the given decimals, rounded half away
 // from zero on its exact binary value, padded on the left with blanks to
 // width; then trailing fraction zeros and a bare point removed, "-0" shown as

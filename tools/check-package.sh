@@ -42,6 +42,7 @@ trap cleanup EXIT
 app=de.wirrlauf.Wirrlauf
 cat >"$work/expected" <<EOF
 ./usr/bin/wirrlauf
+./usr/bin/wirrlauf-trennung
 ./usr/share/applications/wirrlauf.desktop
 ./usr/share/icons/hicolor/64x64/apps/wirrlauf.png
 ./usr/share/icons/hicolor/scalable/apps/wirrlauf.svg
@@ -70,7 +71,11 @@ as_root dpkg --verify wirrlauf || fail "the installed files differ from the pack
 desktop=/usr/share/applications/wirrlauf.desktop
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$app.metainfo.xml"
-grep -q 'ELF 64-bit.*stripped' <<<"$(file /usr/bin/wirrlauf)" || fail "not a stripped program: $(file /usr/bin/wirrlauf)"
+for program in /usr/bin/wirrlauf /usr/bin/wirrlauf-trennung; do
+    grep -q 'ELF 64-bit.*stripped' <<<"$(file "$program")" || fail "not a stripped program: $(file "$program")"
+done
+report=$(/usr/bin/wirrlauf-trennung --dauer 30) || fail "wirrlauf-trennung failed"
+grep -q '^Variante 2' <<<"$report" || fail "wirrlauf-trennung reports no Variante 2: $report"
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(command -v "$(entry Exec)")" = /usr/bin/wirrlauf ] || fail "Exec=$(entry Exec) is not the installed program"

@@ -162,12 +162,7 @@ TEST_F(WindowTest, FieldsReachTheStates) {
     };
     for (const auto& c : cases) {
         Form1->Runs.BeforeDispatch = nullptr;
-        Form1->E2.SetText(c.e2);
-        Form1->E1.SetText(c.e1);
-        Form1->E5.SetText(c.e5);
-        Form1->E4.SetText(c.e4);
-        Form1->E7.SetText(c.e7);
-        (c.secondMode ? Form1->RadioButton2 : Form1->RadioButton1).SetChecked(true);
+        EnterStart(c.e2, c.e1, c.e5, c.e4, c.e7, c.secondMode);
         PendulumState p1{};
         PendulumState p2{};
         PendulumStateExt p2ext{};

@@ -30,6 +30,18 @@ class WindowTest : public testing::Test {
             tk::Application->ProcessMessages();
     }
 
+    // Types the five start fields and selects the mode, as a user would in
+    // Idle: each change makes its single-frame pass.
+    static void EnterStart(const char* e2, const char* e1, const char* e5, const char* e4,
+                           const char* e7, bool secondMode) {
+        Form1->E2.SetText(e2);
+        Form1->E1.SetText(e1);
+        Form1->E5.SetText(e5);
+        Form1->E4.SetText(e4);
+        Form1->E7.SetText(e7);
+        (secondMode ? Form1->RadioButton2 : Form1->RadioButton1).SetChecked(true);
+    }
+
     // Runs `act` in every pass just before its dispatch and records the passes.
     void AtEachPass(std::function<void(int pass)> act) {
         Form1->Runs.BeforeDispatch = [this, act](int pass) {

@@ -1,0 +1,119 @@
+#include "trennung/Arguments.h"
+#include "run/NumericFields.h"
+#include "trennung/Defaults.h"
+#include "trennung/OptionTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+trennung::Parsed Parse(std::initializer_list<std::string_view> args) {
+    const std::vector<std::string_view> list(args);
+    return trennung::ParseArguments(list);
+}
+
+TEST(Arguments, ReadAsTheWindowsFieldsAndRefuseWhatIsNoNumber) {
+    using trennung::Action;
+    struct Case {
+        std::vector<std::string_view> Args;
+        Action Todo;
+        run::StartValues Start;
+        double Duration;
+        std::string Error;
+    };
+    const run::StartValues d = trennung::DefaultStart;
+    const Case cases[] = {
+        {{}, Action::Measure, d, 300, ""},
+        {{"--winkel1", "30,5", "--dwdt2=-0.25"},
+         Action::Measure,
+         {30.5, 1, 135, -0.25, 10},
+         300,
+         ""},
+        {{"--winkel2", "-400", "--dwdt1", "7"}, Action::Measure, {45, 5, -360, 0, 10}, 300, ""},
+        {{"--intervall", "2", "--dauer", "9999"}, Action::Measure, {45, 1, 135, 0, 5}, 3600, ""},
+        {{"--intervall", "41", "--dauer", "0,5"}, Action::Measure, {45, 1, 135, 0, 40}, 1, ""},
+        {{"--winkel1", " 1E1", "--winkel1", "20"}, Action::Measure, {20, 1, 135, 0, 10}, 300, ""},
+        {{"--dauer", "1e999"}, Action::Measure, d, 3600, ""},
+        {{"--winkel1", "4x5"}, Action::Fail, d, 300, "--winkel1: „4x5“ ist keine Zahl"},
+        {{"--dwdt1="}, Action::Fail, d, 300, "--dwdt1: „“ ist keine Zahl"},
+        {{"--dwdt2", "-"}, Action::Fail, d, 300, "--dwdt2: „-“ ist keine Zahl"},
+        {{"--dauer", "1,5,0"}, Action::Fail, d, 300, "--dauer: „1,5,0“ ist keine Zahl"},
+        {{"--intervall", "10 "}, Action::Fail, d, 300, "--intervall: „10 “ ist keine Zahl"},
+        {{"--winkel2"}, Action::Fail, d, 300, "--winkel2 braucht einen Wert"},
+        {{"--csv="}, Action::Fail, d, 300, "--csv braucht einen Dateinamen"},
+        {{"--farbe", "rot"}, Action::Fail, d, 300, "unbekannte Option „--farbe“ (siehe --help)"},
+        {{"45"}, Action::Fail, d, 300, "unerwartetes Argument „45“ (siehe --help)"},
+        {{"--"}, Action::Fail, d, 300, "unerwartetes Argument „--“ (siehe --help)"},
+        {{"--help=ja"}, Action::Fail, d, 300, "--help nimmt keinen Wert"},
+        {{"--dauer", "5", "--help", "--version"}, Action::Help, {45, 1, 135, 0, 10}, 5, ""},
+        {{"--version"}, Action::Version, d, 300, ""},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const auto arg : c.Args)
+            line += std::string(arg) + ' ';
+        const trennung::Parsed parsed = trennung::ParseArguments(c.Args);
+        EXPECT_EQ(parsed.Todo, c.Todo) << line;
+        EXPECT_EQ(parsed.Error, c.Error) << line;
+        if (c.Todo == Action::Fail)
+            continue;
+        const run::StartValues& s = parsed.Values.Start;
+        EXPECT_EQ(s.Angle1, c.Start.Angle1) << line;
+        EXPECT_EQ(s.Omega1, c.Start.Omega1) << line;
+        EXPECT_EQ(s.Angle2, c.Start.Angle2) << line;
+        EXPECT_EQ(s.Omega2, c.Start.Omega2) << line;
+        EXPECT_EQ(s.Interval, c.Start.Interval) << line;
+        EXPECT_EQ(parsed.Values.Duration, c.Duration) << line;
+    }
+}
+
+TEST(Arguments, FileOptionsKeepTheirPaths) {
+    const auto parsed = Parse({"--csv", "-a.csv", "--svg=b c.svg"});
+    ASSERT_EQ(parsed.Todo, trennung::Action::Measure);
+    EXPECT_EQ(parsed.Values.CsvPath, "-a.csv");
+    EXPECT_EQ(parsed.Values.SvgPath, "b c.svg");
+}
+
+// The help text and the manual page come from the option table: every option
+// it lists must be one the tool takes, and its default and range must be the
+// ones the tool uses.
+TEST(Arguments, TheOptionTableDescribesWhatTheToolTakes) {
+    struct Numeric {
+        std::string_view Name;
+        double Default;
+        run::FieldRange Range;
+    };
+    const Numeric numeric[] = {
+        {"winkel1", trennung::DefaultStart.Angle1, run::AngleRange},
+        {"dwdt1", trennung::DefaultStart.Omega1, run::AngularVelocityRange},
+        {"winkel2", trennung::DefaultStart.Angle2, run::AngleRange},
+        {"dwdt2", trennung::DefaultStart.Omega2, run::AngularVelocityRange},
+        {"intervall", trennung::DefaultStart.Interval, run::IntervalRange},
+        {"dauer", trennung::DefaultDuration, trennung::DurationRange},
+    };
+    for (const cli::OptionText& option : trennung::Options) {
+        const std::string name(option.Name);
+        const std::string arg = "--" + name;
+        const auto parsed = option.ValueName.empty() ? Parse({arg}) : Parse({arg, "1"});
+        EXPECT_NE(parsed.Todo, trennung::Action::Fail) << name << ": " << parsed.Error;
+        for (const Numeric& n : numeric) {
+            if (n.Name != option.Name)
+                continue;
+            const auto number = [](double v) { return run::FormatNumber(v, 1, 6); };
+            const std::string range = number(n.Range.Min) + " bis " + number(n.Range.Max) +
+                                      " (Vorgabe " + number(n.Default) + ")";
+            EXPECT_NE(std::string(option.German).find(range), std::string::npos)
+                << name << " should say " << range;
+            const std::string english = number(n.Range.Min) + " to " + number(n.Range.Max) +
+                                        " (default " + number(n.Default) + ")";
+            EXPECT_NE(std::string(option.English).find(english), std::string::npos)
+                << name << " should say " << english;
+        }
+    }
+}
+
+} // namespace

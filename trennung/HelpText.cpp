@@ -1,0 +1,25 @@
+#include "trennung/HelpText.h"
+
+#include "trennung/OptionTexts.h"
+
+#include <algorithm>
+
+namespace trennung {
+
+std::string HelpText() {
+    std::string text = "Aufruf: " + std::string(ProgramName) + " [OPTION]...\n";
+    text += std::string(SummaryGerman) + "\n\nOptionen:\n";
+    for (const cli::OptionText& option : Options) {
+        std::string head = "  --" + std::string(option.Name);
+        if (!option.ValueName.empty())
+            head += " " + std::string(option.ValueName);
+        head.resize(std::max<std::size_t>(head.size() + 2, 24), ' ');
+        text += head + std::string(option.German) + "\n";
+    }
+    text += "\n" + std::string(NumbersGerman) + "\n";
+    text += "Exit-Status: 0 bei Erfolg, 1 bei einem Schreib- oder Rechenfehler, 2 bei einem "
+            "Fehler im Aufruf.\n";
+    return text;
+}
+
+} // namespace trennung

@@ -1,0 +1,40 @@
+#pragma once
+// Both modes run as the window runs them, pass by pass, and what each pass
+// shows of the two lower bobs: how far apart they are on screen and how far
+// apart the two double pendulums are in the state space.
+#include "render/SceneGeometry.h"
+#include "run/RunStart.h"
+
+#include <vector>
+
+namespace trennung {
+
+struct ModeTrace {
+    // Per pass: the Euclidean distance of the states (θ1, ω1, θ2, ω2) shown in
+    // that pass, angle differences taken the short way round; and the distance
+    // of the two lower bobs' pixels.
+    std::vector<double> Separation;
+    std::vector<double> PixelDistance;
+};
+
+struct Measurement {
+    double TimeStep = 0;
+    // Per pass, what the window's time display holds in that pass: the time
+    // step summed pass by pass, each sum rounded to double. The n-th pass
+    // shows the state after n - 1 steps.
+    std::vector<double> Times;
+    ModeTrace Variante1;
+    ModeTrace Variante2;
+    // The state-space separation that moves a bob by one pixel: one radian of
+    // an arm is PixelScale pixels on screen.
+    double OnePixel = 0;
+};
+
+// The geometry of the window's drawing area, as a run sets it up.
+render::SceneGeometry WindowGeometry();
+
+// Every pass whose time is nearest to the duration or before it. Overwrites
+// the program's pendulum states and SimParams, as a run does.
+Measurement Measure(const run::StartValues& start, double duration);
+
+} // namespace trennung
