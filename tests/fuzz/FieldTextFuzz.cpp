@@ -2,9 +2,11 @@
 // and max, swapped into order) followed by the text; shorter inputs are all
 // text in the angle range. The result must lie within [min, max] and equal a
 // reference: the C library's strtod of the normalised text for texts made only
-// of the characters of the number syntax, and 0 for any other text.
+// of the characters of the number syntax, and 0 for any other text. A text
+// that FieldTextIsNumber refuses must read as 0.
 #include "run/NumericFields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (expected > max)
         expected = max;
     if (value != expected)
+        std::abort();
+    // What the field routines call a number: nothing outside the syntax's
+    // characters, and every other text reads as 0.
+    const bool number = run::FieldTextIsNumber(text);
+    if (number && !OnlySyntaxCharacters(text))
+        std::abort();
+    if (!number && value != std::min(std::max(0.0, min), max))
         std::abort();
     return 0;
 }
