@@ -19,8 +19,8 @@ TForm1::TForm1()
       PaintBox2(Find<tk::TPaintBox>("PaintBox2")), PaintBox3(Find<tk::TPaintBox>("PaintBox3")),
       RadioButton1(Find<tk::TRadioButton>("RadioButton1")),
       RadioButton2(Find<tk::TRadioButton>("RadioButton2")), Label2(Find<tk::TLabel>("Label2")),
-      Runs({d2, L7, RadioButton1, RadioButton2, UpDown2, czwei, c_spur, E1, E2, E4, E5, E7, Edit1,
-            paintbox1, PaintBox2, PaintBox3}) {
+      Runs({*this, d2, L7, RadioButton1, RadioButton2, UpDown2, czwei, c_spur, E1, E2, E4, E5, E7,
+            Edit1, paintbox1, PaintBox2, PaintBox3}) {
     auto notify = [this](void (TForm1::*handler)(tk::TObject*)) {
         return [this, handler](tk::TObject* sender) { (this->*handler)(sender); };
     };

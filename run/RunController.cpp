@@ -37,12 +37,21 @@ struct RunController::Run {
     std::string TimeText;
 };
 
-void RunController::d2Click(tk::TObject* /*Sender*/) {
+void RunController::d2Click(tk::TObject* Sender) {
     if (!Stopped) {
         Stopped = true;
         c_.d2.SetCaption("Simulation");
         return;
     }
+    if (nesting_ >= MaxNesting) {
+        PostponeStart(Sender);
+        return;
+    }
+    ++nesting_;
+    struct Leave {
+        int& nesting;
+        ~Leave() { --nesting; }
+    } leave{nesting_};
     Run run;
     try {
         SetUp(run);
@@ -56,6 +65,21 @@ void RunController::d2Click(tk::TObject* /*Sender*/) {
         throw;
     }
     TearDown(run);
+}
+
+// Every run on the stack has been asked to stop, or this start could not
+// happen; they all unwind before the posted start is dispatched, and it then
+// starts as it would have here, a single frame if it was asked as one. Once
+// the window has closed, nobody would be left to stop it.
+void RunController::PostponeStart(tk::TObject* Sender) {
+    const bool singleFrame = SingleFrame;
+    c_.Window.Post([this, Sender, singleFrame] {
+        if (!c_.Window.Visible())
+            return;
+        if (singleFrame)
+            SingleFrame = true;
+        d2Click(Sender);
+    });
 }
 
 void RunController::d1Click(tk::TObject* Sender) {

@@ -18,6 +18,7 @@ namespace run {
 
 // The controls a run reads and writes; they belong to the window.
 struct RunControls {
+    tk::TForm& Window;
     tk::TButton& d2;
     tk::TLabel& L7;
     tk::TRadioButton& RadioButton1;
@@ -49,14 +50,23 @@ class RunController {
     // number of passes begun so far in that run. The program leaves it empty.
     std::function<void(int passCounter)> BeforeDispatch;
 
+    // How many runs may be in progress inside one another. Each holds about
+    // 2.5 MB of pictures and a few KB of stack; a person at the window never
+    // gets past two or three, but a burst of queued clicks or keystrokes would
+    // nest one run per two events until the stack gave out.
+    static constexpr int MaxNesting = 32;
+    int Nesting() const { return nesting_; }
+
   private:
     struct Run;
     void SetUp(Run& run);
     void FramePass(Run& run);
     void TearDown(Run& run);
     void ReadPendulums();
+    void PostponeStart(tk::TObject* Sender);
 
     RunControls c_;
+    int nesting_ = 0; // runs in progress, the outermost included
 };
 
 } // namespace run

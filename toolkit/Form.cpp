@@ -1,9 +1,14 @@
 #include "Forms.h"
 
+#include "Events.h"
 #include "FormImpl.h"
 #include "FormLoader.h"
 
+#include <QAbstractEventDispatcher>
+#include <QMetaObject>
+
 #include <stdexcept>
+#include <utility>
 
 namespace tk {
 
@@ -41,6 +46,20 @@ bool TForm::Visible() const {
 }
 void TForm::Close() {
     impl_->Window->close();
+}
+
+void TForm::Post(std::function<void()> call) {
+    // The window is the call's context: Qt drops the call with the window.
+    // A dispatch nested in the call delivers what was posted before it only
+    // when woken since: without the wake-up, calls queued behind this one
+    // would wait until something else is posted.
+    QMetaObject::invokeMethod(
+        impl_->Window.get(),
+        [call = std::move(call)] {
+            QAbstractEventDispatcher::instance()->wakeUp();
+            RunGuarded(call);
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm::BindEvents(const TEventTable& table) {

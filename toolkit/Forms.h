@@ -31,6 +31,9 @@ class TForm : public TControl {
     bool Visible() const;
     // As the user's closing: OnClose decides; closing the main form ends the program.
     void Close();
+    // Runs `call` (guarded, as a handler) in a later dispatch, behind every
+    // event pending now; dropped if the form is gone by then.
+    void Post(std::function<void()> call);
 
     TNotifyEvent OnActivate; // once, when the window is first shown, before any paint
     TCloseEvent OnClose;     // Action starts as caHide; caNone keeps the window open

@@ -4,11 +4,15 @@
 // boxes, the spinners, the mode buttons, and at the end a close. Whatever the
 // order, every run must hand back an idle window, free its pictures and keep
 // its numbers finite.
+//
+// A longer or different run is one command:
+//   WIRRLAUF_STRESS_EVENTS=100000 WIRRLAUF_STRESS_SEED=7 build/tests/stress/stress_test
 #include "WindowFixture.h"
 
 #include "run/NumericFields.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -20,18 +24,26 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr unsigned Seed = 0x5eed2024;
-constexpr int EventsToSend = 4000;
+unsigned long FromEnvironment(const char* name, unsigned long fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoul(text, nullptr, 0) : fallback;
+}
+
+const unsigned Seed = static_cast<unsigned>(FromEnvironment("WIRRLAUF_STRESS_SEED", 0x5eed2024));
+const int EventsToSend = static_cast<int>(FromEnvironment("WIRRLAUF_STRESS_EVENTS", 4000));
 constexpr int BitmapsPerRun = 5;
 // Each request queued behind a stop in one dispatch starts a run inside the
-// one before: a text typed in one go nests one run per character.
-constexpr int MaxDepth = 256;
+// one before, up to the controller's bound.
+constexpr int MaxDepth = run::RunController::MaxNesting;
+// In burst mode the actions come this many at a time, as from a lagging display.
+constexpr int BurstSize = 250;
 // Far beyond what the sequence needs; a run that nothing stops ends here.
 constexpr int MaxPasses = 100'000;
 
@@ -263,17 +275,25 @@ class RandomEvents : public WindowTest {
         run.LastPass = pass;
         coverage.LongestRun = std::max(coverage.LongestRun, pass);
         CheckRunningPass(run);
+        // Input from the window system is delivered by every dispatch while it
+        // is queued; Qt's posted events only by a dispatch woken after they
+        // were posted. Waking each pass's dispatch makes the posted actions
+        // arrive as real ones do, also when a burst has queued many.
+        QAbstractEventDispatcher::instance()->wakeUp();
         if (closing)
             return;
         if (coverage.Passes >= MaxPasses)
             Violation("the runs do not end");
-        if (sent >= EventsToSend || coverage.Passes >= MaxPasses) {
+        // The close comes from a run that has come through a dispatch of its
+        // own, so that no burst is left queued in front of it.
+        if ((sent >= EventsToSend && pass > 1) || coverage.Passes >= MaxPasses) {
             closing = true;
             PostCall([] { Form1->Close(); });
             return;
         }
         while (sent < EventsToSend && Chance(run.Rate))
-            PostRandomAction();
+            for (int i = 0; i < actionsAtOnce && sent < EventsToSend; ++i)
+                PostRandomAction();
     }
 
     struct RunTrack {
@@ -322,7 +342,31 @@ class RandomEvents : public WindowTest {
             Violation(std::string(when) + ": a state is not finite");
     }
 
+    void PourIn() {
+        AtEachPass([this](int pass) { AtPass(pass); });
+        while (!closing) {
+            if (sent < EventsToSend)
+                for (int i = 0; i < actionsAtOnce && sent < EventsToSend; ++i)
+                    PostRandomAction(); // in the idle window: may start a run or a single frame
+            else
+                Form1->d2.Click(); // the close comes from inside a run
+            tk::Application->ProcessMessages();
+            CheckAtRest("between dispatches");
+        }
+        Settle(); // whatever the close left queued
+        CheckAtRest("after the close");
+
+        for (const auto& v : violations)
+            ADD_FAILURE() << v;
+        EXPECT_EQ(moreViolations, 0);
+        EXPECT_TRUE(faults.empty()) << faults.front();
+        EXPECT_FALSE(Form1->Visible());
+        ExpectIdle();
+        EXPECT_EQ(tk::TBitmap::LiveCount(), bitmapsAtRest);
+    }
+
     std::mt19937 rng{Seed};
+    int actionsAtOnce = 1;
     int sent = 0;
     bool closing = false;
     int bitmapsAtRest = 0;
@@ -340,25 +384,7 @@ class RandomEvents : public WindowTest {
 } // namespace
 
 TEST_F(RandomEvents, EveryRunEndsIdleWithItsPicturesFreedAndFiniteNumbers) {
-    AtEachPass([this](int pass) { AtPass(pass); });
-    while (!closing) {
-        if (sent < EventsToSend)
-            PostRandomAction(); // in the idle window: may start a run or a single frame
-        else
-            Form1->d2.Click(); // the close comes from inside a run
-        tk::Application->ProcessMessages();
-        CheckAtRest("between dispatches");
-    }
-    Settle(); // whatever the close left queued
-    CheckAtRest("after the close");
-
-    for (const auto& v : violations)
-        ADD_FAILURE() << v;
-    EXPECT_EQ(moreViolations, 0);
-    EXPECT_TRUE(faults.empty()) << faults.front();
-    EXPECT_FALSE(Form1->Visible());
-    ExpectIdle();
-    EXPECT_EQ(tk::TBitmap::LiveCount(), bitmapsAtRest);
+    PourIn();
 
     const Coverage& c = coverage;
     std::printf("stress: %d events, %d runs, %d passes (%d single-frame), longest run %d passes, "
@@ -382,4 +408,15 @@ TEST_F(RandomEvents, EveryRunEndsIdleWithItsPicturesFreedAndFiniteNumbers) {
         changedFields += startFields[i]->Text() != startValues[i];
     EXPECT_GT(changedFields, 0);
     EXPECT_TRUE(Form1->E7.Text() != "10" || Form1->Edit1.Text() != "250");
+}
+
+// The same actions in bursts: hundreds queued before one dispatch nest runs
+// up to the bound, and every one still ends idle with its pictures freed.
+TEST_F(RandomEvents, BurstsOfActionsStayWithinTheNestingBound) {
+    actionsAtOnce = BurstSize;
+    PourIn();
+    std::printf("stress in bursts: %d events, %d runs, %d passes, nesting up to %d\n", sent,
+                coverage.Runs, coverage.Passes, coverage.DeepestNesting);
+    EXPECT_EQ(sent, EventsToSend);
+    EXPECT_GT(coverage.DeepestNesting, 2);
 }
