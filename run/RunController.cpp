@@ -3,6 +3,7 @@
 #include "dynamics/Pendulum.h"
 #include "run/FieldValues.h"
 #include "run/NumericFields.h"
+#include "run/RunStart.h"
 
 #include <cmath>
 
@@ -11,11 +12,6 @@ bool SingleFrame = false;
 
 namespace run {
 namespace {
-
-constexpr double LengthFactorOfRun = 0.8;
-constexpr long double SecondOmega2Offset = 0.001L; // mode "Variante 1"
-constexpr double LargestTimeStep = 0.1;
-constexpr double FallbackTimeStep = 0.005;
 
 render::Size SizeOf(const tk::TControl& control) {
     return {control.Width(), control.Height()};
@@ -103,15 +99,13 @@ void RunController::SetUp(Run& run) {
     Stopped = false;
     c_.d2.SetCaption("Stopp !!!");
     render::LoadBallSprites(run.Bitmaps);
-    run.TrailLength = static_cast<int>(std::lrint(ReadFieldValue(c_.Edit1, 25, 1000)));
-    ReadPendulums();
+    run.TrailLength = static_cast<int>(
+        std::lrint(ReadFieldValue(c_.Edit1, TrailLengthRange.Min, TrailLengthRange.Max)));
+    const StartValues start = ReadStartValues();
+    SetUpPendulums(start, c_.RadioButton1.Checked() ? Mode::Variante1 : Mode::Variante2);
     SimParams.LengthFactor = LengthFactorOfRun;
     render::SetPixelScale(run.Geometry);
-    SimParams.TimeStep = static_cast<double>(ReadFieldValue(c_.E7, 5, 40) / 1000.0L);
-    if (SimParams.TimeStep > LargestTimeStep)
-        SimParams.TimeStep = LargestTimeStep;
-    if (!(SimParams.TimeStep > 0))
-        SimParams.TimeStep = FallbackTimeStep;
+    SimParams.TimeStep = TimeStepFromInterval(start.Interval);
     render::FillTrails(run.Trails, run.TrailLength, Pendulum1.Theta1, Pendulum1.Theta2,
                        run.Geometry);
     c_.UpDown2.SetEnabled(false);
@@ -122,21 +116,13 @@ void RunController::SetUp(Run& run) {
     run.PassCounter = 0;
 }
 
-// The start values, field by field in the order the user reads them.
-void RunController::ReadPendulums() {
-    Pendulum1.Theta1 = static_cast<double>(DegreesToRadians(ReadFieldValue(c_.E2, -360, 360)));
-    Pendulum1.Omega1 = ReadFieldValue(c_.E1, -5, 5);
-    Pendulum1.Theta2 = static_cast<double>(DegreesToRadians(ReadFieldValue(c_.E5, -360, 360)));
-    Pendulum1.Omega2 = ReadFieldValue(c_.E4, -5, 5);
-    if (c_.RadioButton1.Checked()) {
-        CopyState(Pendulum2, Pendulum1);
-        Pendulum2.Omega2 = static_cast<double>(ReadFieldValue(c_.E4, -5, 5) + SecondOmega2Offset);
-    } else {
-        Pendulum2Ext.Theta1 = DegreesToRadians(ReadFieldValue(c_.E2, -360, 360));
-        Pendulum2Ext.Omega1 = ReadFieldValue(c_.E1, -5, 5);
-        Pendulum2Ext.Theta2 = DegreesToRadians(ReadFieldValue(c_.E5, -360, 360));
-        Pendulum2Ext.Omega2 = ReadFieldValue(c_.E4, -5, 5);
-    }
+// Reading a field has no side effects, so the order of the reads is free.
+StartValues RunController::ReadStartValues() const {
+    return {ReadFieldValue(c_.E2, AngleRange.Min, AngleRange.Max),
+            ReadFieldValue(c_.E1, AngularVelocityRange.Min, AngularVelocityRange.Max),
+            ReadFieldValue(c_.E5, AngleRange.Min, AngleRange.Max),
+            ReadFieldValue(c_.E4, AngularVelocityRange.Min, AngularVelocityRange.Max),
+            ReadFieldValue(c_.E7, IntervalRange.Min, IntervalRange.Max)};
 }
 
 void RunController::FramePass(Run& run) {

@@ -3,6 +3,7 @@
 // single-stepped by the window's handlers, all on the one UI thread.
 #include "render/Scene.h"
 #include "render/Trails.h"
+#include "run/RunStart.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Forms.h"
 
@@ -62,7 +63,7 @@ class RunController {
     void SetUp(Run& run);
     void FramePass(Run& run);
     void TearDown(Run& run);
-    void ReadPendulums();
+    StartValues ReadStartValues() const;
     void PostponeStart(tk::TObject* Sender);
 
     RunControls c_;
