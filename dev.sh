@@ -12,7 +12,15 @@ PACKAGES=(
     clang clang-format libclang-rt-14-dev
     xvfb xdotool x11-utils imagemagick python3 locales
     desktop-file-utils appstream dpkg-dev file
+    lintian devscripts blhc man-db qt6-translations-l10n
 )
+
+# Every file of a package gets the time of the last commit, so that two
+# builds of one commit give the same package (outside git, the package check
+# takes the changelog's time).
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null); then
+    export SOURCE_DATE_EPOCH
+fi
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
