@@ -41,6 +41,8 @@ add_custom_command(
 add_custom_target(wirrlauf_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/doc/changelog.gz)
 install(FILES ${PROJECT_BINARY_DIR}/doc/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
         DESTINATION ${WIRRLAUF_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME wirrlauf)
 
 # Each program's manual page, made from its option table (cmake/ManPages.cmake).
 include(cmake/ManPages.cmake)

@@ -104,7 +104,7 @@ for file in ./usr/share/applications/wirrlauf.desktop \
     ./usr/bin/wirrlauf ./usr/bin/wirrlauf-trennung; do
     grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
-allowed='^\./usr/(bin/[^/]+|share/(applications/wirrlauf\.desktop|metainfo/[^/]+\.metainfo\.xml|icons/hicolor/(64x64|scalable)/apps/wirrlauf\.(png|svg)|doc/wirrlauf/(copyright|changelog\.gz)|man/(de/)?man1/[^/]+\.1\.gz))$'
+allowed='^\./usr/(bin/[^/]+|share/(applications/wirrlauf\.desktop|metainfo/[^/]+\.metainfo\.xml|icons/hicolor/(64x64|scalable)/apps/wirrlauf\.(png|svg)|doc/wirrlauf/(copyright|changelog\.gz)|lintian/overrides/wirrlauf|man/(de/)?man1/[^/]+\.1\.gz))$'
 if grep -vE "$allowed" "$work/files"; then
     fail "the package holds the files above, which no install rule should make"
 fi
