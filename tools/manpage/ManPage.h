@@ -49,4 +49,12 @@ std::string Fill(std::string_view page, const std::map<std::string, std::string>
 // fills @OPTIONS@, @SUMMARY@, @VERSION@ and @DATE@ of the template.
 int Main(int argc, char** argv, const Texts& english, const Texts& german);
 
+// The same for a table of {Name, ValueName, German, English}.
+template <class Table>
+int Main(int argc, char** argv, const Table& table, std::string_view englishSummary,
+         std::string_view germanSummary) {
+    return Main(argc, argv, {OptionsIn(table, Language::English), englishSummary},
+                {OptionsIn(table, Language::German), germanSummary});
+}
+
 } // namespace manpage

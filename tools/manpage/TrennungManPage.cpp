@@ -3,9 +3,6 @@
 #include "trennung/OptionTexts.h"
 
 int main(int argc, char** argv) {
-    using manpage::Language;
-    return manpage::Main(
-        argc, argv,
-        {manpage::OptionsIn(trennung::Options, Language::English), trennung::SummaryEnglish},
-        {manpage::OptionsIn(trennung::Options, Language::German), trennung::SummaryGerman});
+    return manpage::Main(argc, argv, trennung::Options, trennung::SummaryEnglish,
+                         trennung::SummaryGerman);
 }

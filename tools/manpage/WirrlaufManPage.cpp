@@ -3,9 +3,6 @@
 #include "tools/manpage/ManPage.h"
 
 int main(int argc, char** argv) {
-    using manpage::Language;
-    return manpage::Main(
-        argc, argv,
-        {manpage::OptionsIn(cli::Options, Language::English), cli::ProgramSummaryEnglish},
-        {manpage::OptionsIn(cli::Options, Language::German), cli::ProgramSummaryGerman});
+    return manpage::Main(argc, argv, cli::Options, cli::ProgramSummaryEnglish,
+                         cli::ProgramSummaryGerman);
 }
