@@ -45,13 +45,13 @@ TEST_F(WindowTest, TheBobsPartAtThePassThatTheWindowDraws) {
     struct Case {
         const char *e2, *e1, *e5, *e4, *e7;
         bool secondMode;
+        std::size_t passLimit; // enough to reach 100 pixels, where they do
     };
     const Case cases[] = {
-        {"45", "1", "135", "0", "10", false},  {"45", "1", "135", "0", "10", true},
-        {"90", "0", "-30,5", "2", "25", true}, {"170", "0", "170", "0", "15", false},
-        {"10", "0", "10", "0", "40", false}, // regular: one pixel early, then never ten
+        {"45", "1", "135", "0", "10", false, 3000},  {"45", "1", "135", "0", "10", true, 11000},
+        {"90", "0", "-30,5", "2", "25", true, 3000}, {"170", "0", "170", "0", "15", false, 1000},
+        {"10", "0", "10", "0", "40", false, 1000}, // regular: one pixel early, then never ten
     };
-    constexpr int PassLimit = 12000;
     Form1->c_spur.SetChecked(false); // the diagrams only cost time here
     for (const Case& c : cases) {
         const std::string label = std::string(c.e2) + " " + c.e1 + " " + c.e5 + " " + c.e4 + " " +
@@ -59,7 +59,7 @@ TEST_F(WindowTest, TheBobsPartAtThePassThatTheWindowDraws) {
         Form1->Runs.BeforeDispatch = nullptr;
         EnterStart(c.e2, c.e1, c.e5, c.e4, c.e7, c.secondMode);
         const run::StartValues start = WindowStartValues();
-        const trennung::Measurement tool = trennung::Measure(start, PassLimit * 0.04);
+        const trennung::Measurement tool = trennung::Measure(start, c.passLimit * 0.04);
         const trennung::ModeTrace& toolTrace = c.secondMode ? tool.Variante2 : tool.Variante1;
 
         render::SceneGeometry geometry =
@@ -78,7 +78,7 @@ TEST_F(WindowTest, TheBobsPartAtThePassThatTheWindowDraws) {
             const int dy = bobs1.LowerY - bobs2.LowerY;
             distance.push_back(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
             timeText.push_back(Form1->L7.Caption());
-            if (distance.back() >= 100 || distance.size() == PassLimit)
+            if (distance.back() >= 100 || distance.size() == c.passLimit)
                 Form1->d2.Click();
         });
         Form1->d2.Click();
