@@ -153,8 +153,12 @@ as_root dpkg --verify wirrlauf || fail "the installed files differ from the pack
 
 desktop=/usr/share/applications/wirrlauf.desktop
 grep -q 'ELF 64-bit.*stripped' <<<"$(file /usr/bin/wirrlauf)" || fail "not a stripped program: $(file /usr/bin/wirrlauf)"
-[ "$(man -w wirrlauf)" = /usr/share/man/man1/wirrlauf.1.gz ] || fail "man finds no English page"
-[ "$(man -L de -w wirrlauf)" = /usr/share/man/de/man1/wirrlauf.1.gz ] || fail "man finds no German page"
+for program in $(sed -n 's|^\./usr/bin/||p' "$work/files"); do
+    [ "$(man -w "$program")" = "/usr/share/man/man1/$program.1.gz" ] ||
+        fail "man finds no English page of $program"
+    [ "$(man -L de -w "$program")" = "/usr/share/man/de/man1/$program.1.gz" ] ||
+        fail "man finds no German page of $program"
+done
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(command -v "$(entry Exec)")" = /usr/bin/wirrlauf ] || fail "Exec=$(entry Exec) is not the installed program"
