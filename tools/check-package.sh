@@ -66,9 +66,10 @@ type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")
 cmake -S . -B "$again" -DCMAKE_BUILD_TYPE="$type" -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$again" -j"$(nproc)" --verbose >"$work/build.log" 2>&1 ||
     { tail -n 40 "$work/build.log"; fail "the second build failed"; }
-if ! cmp "$deb" "$(make_package "$again")"; then
+second=$(make_package "$again")
+if ! cmp "$deb" "$second"; then
     dpkg-deb -R "$deb" "$work/first"
-    dpkg-deb -R "$again/package/$name" "$work/second"
+    dpkg-deb -R "$second" "$work/second"
     diff -r "$work/first" "$work/second" || true
     fail "two builds of one commit gave different packages"
 fi
