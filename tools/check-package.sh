@@ -160,6 +160,9 @@ for program in $(sed -n 's|^\./usr/bin/||p' "$work/files"); do
     [ "$(man -L de -w "$program")" = "/usr/share/man/de/man1/$program.1.gz" ] ||
         fail "man finds no German page of $program"
 done
+# The companion needs no display: a short measurement must report both modes.
+report=$(/usr/bin/wirrlauf-trennung --dauer 30) || fail "wirrlauf-trennung failed"
+grep -q '^Variante 2' <<<"$report" || fail "wirrlauf-trennung reports no Variante 2: $report"
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(command -v "$(entry Exec)")" = /usr/bin/wirrlauf ] || fail "Exec=$(entry Exec) is not the installed program"

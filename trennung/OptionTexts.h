@@ -26,12 +26,12 @@ inline constexpr cli::OptionText Options[] = {
      "Schreibt je Durchgang die Zeit, beide Abstände im Zustandsraum und beide Abstände der "
      "unteren Kugeln in Pixeln als CSV in DATEI.",
      "Write, for every pass, the time, both state-space separations and both distances of the "
-     "lower bobs in pixels as CSV to FILE."},
+     "lower balls in pixels as CSV to the file DATEI."},
     {"svg", "DATEI",
      "Zeichnet beide Abstände im Zustandsraum über der Zeit (logarithmische Achse, die Höhe "
      "eines Pixels markiert) als SVG in DATEI.",
      "Plot both state-space separations over time (logarithmic axis, the one-pixel level "
-     "marked) as SVG to FILE."},
+     "marked) as SVG to the file DATEI."},
     {"help", "", "Zeigt diese Hilfe an und beendet das Programm.", "Show this help and exit."},
     {"version", "", "Zeigt Programmnamen und Version an und beendet das Programm.",
      "Show the program name and version and exit."},
