@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "FocusMarkStyle.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -60,6 +62,7 @@ TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl
     // Only the main form decides when the program ends, not its last window
     // (a message box closing before the main form is shown must not end it).
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new FocusMarkStyle);
     // The program's icon in its resources, as the desktop entry shows it:
     // every window carries it in its title bar and task bar entry.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/wirrlauf.png")));

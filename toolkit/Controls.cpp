@@ -1,7 +1,9 @@
 // The controls that wrap Qt's standard widgets as they are.
 #include "Controls.h"
 
+#include "FormWidget.h"
 #include "Layout.h"
+#include "WidgetCast.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -41,60 +43,56 @@ bool TControl::Enabled() const {
     return !widget_->testAttribute(Qt::WA_ForceDisabled);
 }
 void TControl::SetEnabled(bool enabled) {
+    auto* window = dynamic_cast<FormWidget*>(widget_->window());
+    if (window && !enabled)
+        window->KeepFocusFrom(widget_);
     widget_->setEnabled(enabled);
+    if (window && enabled)
+        window->GiveFocusBackTo(widget_);
 }
-
-namespace {
-
-template <class W>
-W* As(const TControl* control) {
-    return static_cast<W*>(control->Widget());
-}
-
-} // namespace
 
 std::string TEdit::Text() const {
-    return As<QLineEdit>(this)->text().toStdString();
+    return WidgetAs<QLineEdit>(*this)->text().toStdString();
 }
 void TEdit::SetText(const std::string& text) {
-    As<QLineEdit>(this)->setText(QString::fromStdString(text));
+    WidgetAs<QLineEdit>(*this)->setText(QString::fromStdString(text));
 }
 bool TEdit::ReadOnly() const {
-    return As<QLineEdit>(this)->isReadOnly();
+    return WidgetAs<QLineEdit>(*this)->isReadOnly();
 }
 
 std::string TButton::Caption() const {
-    return As<QPushButton>(this)->text().toStdString();
+    return WidgetAs<QPushButton>(*this)->text().toStdString();
 }
 void TButton::SetCaption(const std::string& caption) {
-    As<QPushButton>(this)->setText(QString::fromStdString(caption));
+    WidgetAs<QPushButton>(*this)->setText(QString::fromStdString(caption));
 }
 // QAbstractButton::click does nothing on a disabled button, as a user's press.
 void TButton::Click() {
-    As<QPushButton>(this)->click();
+    WidgetAs<QPushButton>(*this)->click();
 }
 bool TButton::Default() const {
-    return As<QPushButton>(this)->isDefault();
+    return WidgetAs<QPushButton>(*this)->isDefault();
 }
 
 std::string TCheckBox::Caption() const {
-    return As<QCheckBox>(this)->text().toStdString();
+    return WidgetAs<QCheckBox>(*this)->text().toStdString();
 }
 bool TCheckBox::Checked() const {
-    return As<QCheckBox>(this)->isChecked();
+    return WidgetAs<QCheckBox>(*this)->isChecked();
 }
 void TCheckBox::SetChecked(bool checked) {
-    As<QCheckBox>(this)->setChecked(checked);
+    WidgetAs<QCheckBox>(*this)->setChecked(checked);
 }
 
 std::string TRadioButton::Caption() const {
-    return As<QRadioButton>(this)->text().toStdString();
+    return WidgetAs<QRadioButton>(*this)->text().toStdString();
 }
 bool TRadioButton::Checked() const {
-    return As<QRadioButton>(this)->isChecked();
+    return WidgetAs<QRadioButton>(*this)->isChecked();
 }
 void TRadioButton::SetChecked(bool checked) {
-    As<QRadioButton>(this)->setChecked(checked);
+    WidgetAs<QRadioButton>(*this)->setChecked(checked);
 }
 
 } // namespace tk

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace tk {
 
 FormWidget::FormWidget() {
@@ -18,11 +20,40 @@ FormWidget::FormWidget() {
     setAutoFillBackground(true);
 }
 
+QRect PlacedGeometry(QSize size, QRect available) {
+    QRect placed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available);
+    placed.moveTo(std::max(placed.left(), available.left()),
+                  std::max(placed.top(), available.top()));
+    return placed;
+}
+
 void FormWidget::ShowForm() {
-    if (centred_ && !isVisible() && screen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen()->availableGeometry()));
+    if (centred_ && !isVisible() && screen()) {
+        const QRect available = screen()->availableGeometry();
+        const QRect placed = PlacedGeometry(size(), available);
+        if (available.contains(placed))
+            setGeometry(placed);
+        else
+            move(placed.topLeft()); // the frame's corner: the title bar stays reachable
+    }
     show();
+}
+
+void FormWidget::KeepFocusFrom(QWidget* disabled) {
+    QWidget* focus = focusWidget();
+    if (!focus || (focus != disabled && !disabled->isAncestorOf(focus)))
+        return;
+    setFocus(Qt::OtherFocusReason);
+    focusKeptFrom_ = focus;
+}
+
+void FormWidget::GiveFocusBackTo(QWidget* enabled) {
+    QWidget* kept = focusKeptFrom_;
+    if (!kept || (kept != enabled && !enabled->isAncestorOf(kept)))
+        return;
+    focusKeptFrom_ = nullptr;
+    if (focusWidget() == this && kept->isEnabled())
+        kept->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWidget::showEvent(QShowEvent* event) {

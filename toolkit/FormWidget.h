@@ -9,6 +9,12 @@ namespace tk {
 
 class TForm;
 
+// Where a window of this client size goes on the available screen area:
+// centred when it fits; otherwise moved right and down as far as needed to
+// keep its top-left corner, with the title bar and the controls along the
+// left edge, on the screen.
+QRect PlacedGeometry(QSize size, QRect available);
+
 class FormWidget : public QWidget {
   public:
     FormWidget();
@@ -16,6 +22,12 @@ class FormWidget : public QWidget {
     void SetDefaultButton(QPushButton* button) { defaultButton_ = button; }
     void SetCentred(bool centred) { centred_ = centred; }
     void ShowForm();
+    // Qt hands the focus of a control being disabled to the next one in the
+    // chain, and an edit reached that way selects its text: the next key
+    // would overwrite it unseen. The window holds the focus instead, and the
+    // control gets it back when enabled again, unless it has moved meanwhile.
+    void KeepFocusFrom(QWidget* disabled);
+    void GiveFocusBackTo(QWidget* enabled);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -25,6 +37,7 @@ class FormWidget : public QWidget {
   private:
     TForm* form_ = nullptr;
     QPointer<QPushButton> defaultButton_;
+    QPointer<QWidget> focusKeptFrom_;
     bool centred_ = false;
     bool activated_ = false;
 };

@@ -31,10 +31,10 @@ def free_display():
 class Screen:
     """One Xvfb server without a window manager."""
 
-    def __init__(self):
+    def __init__(self, size="1280x1024"):
         self.display = free_display()
         self.server = subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            ["Xvfb", self.display, "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("QT_QPA_PLATFORM", None)
@@ -112,9 +112,12 @@ def send_close(display, window):
     x.XCloseDisplay(dpy)
 
 
-class ProgramTest(unittest.TestCase):
+class ProgramFixture(unittest.TestCase):
+    """The program started on an X screen of its own, its window found."""
+    SCREEN_SIZE = "1280x1024"
+
     def setUp(self):
-        self.screen = Screen()
+        self.screen = Screen(self.SCREEN_SIZE)
         self.program = subprocess.Popen([PROGRAM], env=self.screen.env)
         found = self.screen.run("xdotool", "search", "--sync", "--onlyvisible", "--name",
                                 "^Wirrlauf $")
@@ -139,11 +142,21 @@ class ProgramTest(unittest.TestCase):
     def key(self, *keys):
         self.screen.run("xdotool", "key", *keys)
 
+    def peak_memory_mb(self):
+        with open(f"/proc/{self.program.pid}/status") as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) / 1024
+        raise RuntimeError("no VmHWM")
+
     def two_shots(self, pause=0.8):
         first = self.shot()
         time.sleep(pause)
         return first, self.shot()
 
+
+
+class ProgramTest(ProgramFixture):
     def test_a_user_session(self):
         geometry = self.screen.run("xdotool", "getwindowgeometry", str(self.window)).stdout
         self.assertIn("Geometry: 1075x693", geometry)
@@ -188,6 +201,51 @@ class ProgramTest(unittest.TestCase):
 
         send_close(self.screen.display, self.window)  # closed during the run
         self.assertEqual(self.program.wait(timeout=10), 0)
+
+    def test_a_burst_of_real_input(self):
+        """Thousands of clicks and keystrokes delivered at once, as a lagging
+        remote display or an automation tool delivers them."""
+        self.screen.run("xdotool", "mousemove", "--window", str(self.window), *map(str, START_BUTTON),
+                        "click", "--repeat", "3000", "--delay", "0", "1")
+        self.click(*ANGLE_FIELD)
+        self.screen.run("xdotool", "type", "--window", str(self.window), "--delay", "0", "7" * 3000)
+        time.sleep(1.0)
+        self.assertIsNone(self.program.poll(), "the program died")
+        # Each run nested in another holds its pictures; the bound keeps them few.
+        self.assertLess(self.peak_memory_mb(), 400)
+        send_close(self.screen.display, self.window)
+        self.assertEqual(self.program.wait(timeout=30), 0)
+
+
+class SmallScreen(ProgramFixture):
+    """A screen smaller than the window: its title bar and the control column
+    must still be on it."""
+
+    def check_top_left_corner_is_on_the_screen(self):
+        geometry = self.screen.run("xdotool", "getwindowgeometry", str(self.window)).stdout
+        position = next(line for line in geometry.splitlines() if "Position:" in line)
+        x, y = map(int, position.split()[1].split(","))
+        width, height = map(int, self.SCREEN_SIZE.split("x"))
+        self.assertGreaterEqual(x, 0)
+        self.assertGreaterEqual(y, 0)
+        self.assertLess(x + 169, width, "the control column is off the screen")
+        self.assertLess(y, height)
+        send_close(self.screen.display, self.window)
+        self.assertEqual(self.program.wait(timeout=10), 0)
+
+
+class ScreenOf800x600(SmallScreen):
+    SCREEN_SIZE = "800x600"
+
+    def test_the_top_left_corner_is_on_the_screen(self):
+        self.check_top_left_corner_is_on_the_screen()
+
+
+class ProjectorOf1024x768(SmallScreen):
+    SCREEN_SIZE = "1024x768"
+
+    def test_the_top_left_corner_is_on_the_screen(self):
+        self.check_top_left_corner_is_on_the_screen()
 
 
 if __name__ == "__main__":
