@@ -8,6 +8,7 @@
 #include "Panel.h"
 #include "PropertyReader.h"
 #include "UpDown.h"
+#include "WidgetCast.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -293,7 +294,7 @@ class Loader {
             const auto found = impl_.ByName.find(editName);
             if (found == impl_.ByName.end() || !dynamic_cast<TEdit*>(found->second))
                 properties.Fail("unknown edit '" + editName + "' to associate");
-            associate = static_cast<QLineEdit*>(found->second->Widget());
+            associate = WidgetAs<QLineEdit>(*found->second);
         }
         widget->Configure(settings, associate);
         return widget;

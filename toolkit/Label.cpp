@@ -1,6 +1,7 @@
 #include "Label.h"
 
 #include "Controls.h"
+#include "WidgetCast.h"
 
 #include <QFontMetrics>
 #include <QStringList>
@@ -47,11 +48,11 @@ void LabelWidget::AdjustBounds() {
 }
 
 std::string TLabel::Caption() const {
-    return static_cast<const LabelWidget*>(Widget())->Caption().toStdString();
+    return WidgetAs<const LabelWidget>(*this)->Caption().toStdString();
 }
 
 void TLabel::SetCaption(const std::string& caption) {
-    static_cast<LabelWidget*>(Widget())->SetCaption(QString::fromStdString(caption));
+    WidgetAs<LabelWidget>(*this)->SetCaption(QString::fromStdString(caption));
 }
 
 } // namespace tk

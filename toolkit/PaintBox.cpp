@@ -1,6 +1,7 @@
 #include "PaintBox.h"
 
 #include "Events.h"
+#include "WidgetCast.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -73,7 +74,7 @@ bool PaintBoxWidget::event(QEvent* event) {
 }
 
 TCanvas& TPaintBox::Canvas() {
-    return static_cast<PaintBoxWidget*>(Widget())->Canvas();
+    return WidgetAs<PaintBoxWidget>(*this)->Canvas();
 }
 
 } // namespace tk

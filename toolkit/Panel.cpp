@@ -2,6 +2,7 @@
 
 #include "Events.h"
 #include "Layout.h"
+#include "WidgetCast.h"
 
 namespace tk {
 
@@ -43,11 +44,11 @@ void PanelWidget::resizeEvent(QResizeEvent* event) {
 }
 
 std::string TPanel::Caption() const {
-    return static_cast<const PanelWidget*>(Widget())->text().toStdString();
+    return WidgetAs<const PanelWidget>(*this)->text().toStdString();
 }
 
 void TPanel::SetCaption(const std::string& caption) {
-    static_cast<PanelWidget*>(Widget())->setText(QString::fromStdString(caption));
+    WidgetAs<PanelWidget>(*this)->setText(QString::fromStdString(caption));
 }
 
 } // namespace tk

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace tk {
@@ -20,7 +22,11 @@ QJsonValue PropertyReader::Take(const char* key) {
 int PropertyReader::Int(const char* key) {
     const QJsonValue value = Take(key);
     const double number = value.toDouble(0.5);
-    if (!value.isDouble() || number != static_cast<int>(number))
+    // The range first: converting a number beyond an int is undefined.
+    constexpr double Lowest = std::numeric_limits<int>::min();
+    constexpr double Highest = std::numeric_limits<int>::max();
+    if (!value.isDouble() || !(number >= Lowest && number <= Highest) ||
+        number != std::trunc(number))
         Fail(std::string("property '") + key + "' is not a whole number");
     return static_cast<int>(number);
 }

@@ -1,6 +1,7 @@
 #include "UpDown.h"
 
 #include "Controls.h"
+#include "WidgetCast.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -79,7 +80,7 @@ void UpDownWidget::resizeEvent(QResizeEvent* event) {
 namespace {
 
 UpDownWidget* Spinner(const TControl* control) {
-    return static_cast<UpDownWidget*>(control->Widget());
+    return WidgetAs<UpDownWidget>(*control);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 #include "MainWindowForm.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -223,3 +225,16 @@ TEST_F(MainWindowTest, LabelsSizeThemselvesToTheirLines) {
 }
 
 } // namespace
+
+// The loader pairs each control with its widget; a wrapper around the wrong
+// kind of widget is an error naming the control, not a misread widget.
+TEST(ControlWidgetTest, AWrapperAroundTheWrongWidgetNamesItsControl) {
+    QPushButton button;
+    tk::TEdit edit("E9", &button);
+    try {
+        (void)edit.Text();
+        FAIL() << "read a button as an edit";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("'E9'"), std::string::npos) << e.what();
+    }
+}
