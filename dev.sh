@@ -2,6 +2,8 @@
 # Wirrlauf's two set-up commands on a Debian machine:
 #   ./dev.sh run    install what is missing, build, start the program
 #   ./dev.sh test   install what is missing, build, run every test
+#   ./dev.sh check  the everyday loop: format, build, the test suite (no
+#                   sanitizer build, no fuzzing, no package)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -90,8 +92,13 @@ test)
     tests/fuzz/run.sh 60 # seconds per target
     smoke_benchmarks
     ;;
+check)
+    check_format
+    build
+    ctest --test-dir build --output-on-failure -j"$(jobs)"
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|check" >&2
     exit 2
     ;;
 esac
