@@ -6,8 +6,7 @@
 // and the time caption alone, and the passes per second of a real run.
 #include "app/TForm1.h"
 #include "dynamics/Pendulum.h"
-#include "render/Scene.h"
-#include "render/Trails.h"
+#include "render/FramePass.h"
 #include "run/NumericFields.h"
 #include "toolkit/Forms.h"
 
@@ -45,52 +44,42 @@ struct PlainCanvas {
 
 // The data of a run as the set-up leaves it, with the window's start values.
 struct PassData {
-    render::SceneGeometry Geometry;
-    render::RunBitmaps Bitmaps;
-    render::TrailHistory Trails;
-    render::DiagramOrigin Origin;
-    int PassCounter = 0;
+    render::RunDrawing Drawing;
     double ElapsedTime = 0.0;
     std::string TimeText;
 
     PassData() {
-        Geometry = render::PivotFromPaintBox(Form1->paintbox1.Width(), Form1->paintbox1.Height());
-        render::SetPixelScale(Geometry);
-        render::LoadBallSprites(Bitmaps);
-        render::CreateOffscreenBitmaps(Bitmaps, SizeOf(Form1->paintbox1), SizeOf(Form1->PaintBox2),
-                                       SizeOf(Form1->PaintBox3));
+        Drawing.Geometry =
+            render::PivotFromPaintBox(Form1->paintbox1.Width(), Form1->paintbox1.Height());
+        render::SetPixelScale(Drawing.Geometry);
+        render::LoadBallSprites(Drawing.Bitmaps);
+        render::CreateOffscreenBitmaps(Drawing.Bitmaps, SizeOf(Form1->paintbox1),
+                                       SizeOf(Form1->PaintBox2), SizeOf(Form1->PaintBox3));
         SimParams = {0.8, 0.01};
         Pendulum1 = {static_cast<double>(DegreesToRadians(45)), 1.0,
                      static_cast<double>(DegreesToRadians(135)), 0.0};
         Pendulum2 = Pendulum1;
         Pendulum2.Omega2 = 0.001;
-        render::FillTrails(Trails, DefaultTrailLength, Pendulum1.Theta1, Pendulum1.Theta2,
-                           Geometry);
-        Origin = render::DiagramOriginOf(*Bitmaps.DiagramBitmap1);
+        Drawing.TrailLength = DefaultTrailLength;
+        render::FillTrails(Drawing.Trails, DefaultTrailLength, Pendulum1.Theta1, Pendulum1.Theta2,
+                           Drawing.Geometry);
+        Drawing.Origin = render::DiagramOriginOf(*Drawing.Bitmaps.DiagramBitmap1);
     }
 
     // A frame pass as the run controller makes it, up to its event dispatch,
     // then the steps; with both pendulums and both diagrams shown.
     void Pass(tk::TCanvas& scenePaintBox, tk::TCanvas& paintBox2, tk::TCanvas& paintBox3,
               tk::TLabel* timeLabel) {
-        tk::TBitmap& scene = *Bitmaps.SceneBitmap;
-        render::DrawBackground(scene, Geometry, SizeOf(Form1->paintbox1));
-        const auto bobs1 = render::ComputeBobPixels(Pendulum1.Theta1, Pendulum1.Theta2, Geometry);
-        const auto bobs2 = render::ComputeBobPixels(Pendulum2.Theta1, Pendulum2.Theta2, Geometry);
-        if (PassCounter % 6 == 0)
-            render::SampleTrails(Trails, DefaultTrailLength, bobs1, bobs2, Geometry);
-        ++PassCounter;
-        render::DrawDoublePendulum(scene, Geometry, bobs2, *Bitmaps.RedBall);
-        render::DrawDoublePendulum(scene, Geometry, bobs1, *Bitmaps.BlueBall);
-        render::DrawDiagrams(Trails, DefaultTrailLength, Origin,
-                             {*Bitmaps.DiagramBitmap1, *Bitmaps.DiagramBitmap2, paintBox2,
-                              paintBox3, SizeOf(Form1->PaintBox2)},
-                             true);
+        render::DrawPass(Drawing, {Pendulum1.Theta1, Pendulum1.Theta2},
+                         {Pendulum2.Theta1, Pendulum2.Theta2}, /*showSecond=*/true,
+                         /*diagramsOn=*/true,
+                         {scenePaintBox, SizeOf(Form1->paintbox1), paintBox2, paintBox3,
+                          SizeOf(Form1->PaintBox2)});
         ElapsedTime = static_cast<double>(ElapsedTime + (long double)SimParams.TimeStep);
         TimeText = run::FormatNumber(ElapsedTime, 1, 0);
         if (timeLabel)
             timeLabel->SetCaption(TimeText);
-        render::PresentScene(scene, scenePaintBox);
+        render::PresentScene(*Drawing.Bitmaps.SceneBitmap, scenePaintBox);
         StepPendulum(Pendulum1);
         StepPendulum(Pendulum2);
     }

@@ -22,13 +22,8 @@ render::Size SizeOf(const tk::TControl& control) {
 // Everything one run owns. It lives on the stack of the d2Click that runs it,
 // so a run started inside another run's dispatch has a set of its own.
 struct RunController::Run {
-    render::SceneGeometry Geometry;
-    render::RunBitmaps Bitmaps;
-    int TrailLength = 0;
-    render::TrailHistory Trails;
-    render::DiagramOrigin Origin;
+    render::RunDrawing Drawing;
     bool DiagramsOn = false;
-    int PassCounter = 0;
     double ElapsedTime = 0.0;
     std::string TimeText;
 };
@@ -93,27 +88,27 @@ void RunController::FormClose(tk::TObject* /*Sender*/, tk::TCloseAction& /*Actio
 }
 
 void RunController::SetUp(Run& run) {
-    run.Geometry = render::PivotFromPaintBox(c_.paintbox1.Width(), c_.paintbox1.Height());
+    run.Drawing.Geometry = render::PivotFromPaintBox(c_.paintbox1.Width(), c_.paintbox1.Height());
     c_.RadioButton1.SetEnabled(false);
     c_.RadioButton2.SetEnabled(false);
     Stopped = false;
     c_.d2.SetCaption("Stopp !!!");
-    render::LoadBallSprites(run.Bitmaps);
-    run.TrailLength = static_cast<int>(
+    render::LoadBallSprites(run.Drawing.Bitmaps);
+    run.Drawing.TrailLength = static_cast<int>(
         std::lrint(ReadFieldValue(c_.Edit1, TrailLengthRange.Min, TrailLengthRange.Max)));
     const StartValues start = ReadStartValues();
     SetUpPendulums(start, c_.RadioButton1.Checked() ? Mode::Variante1 : Mode::Variante2);
     SimParams.LengthFactor = LengthFactorOfRun;
-    render::SetPixelScale(run.Geometry);
+    render::SetPixelScale(run.Drawing.Geometry);
     SimParams.TimeStep = TimeStepFromInterval(start.Interval);
-    render::FillTrails(run.Trails, run.TrailLength, Pendulum1.Theta1, Pendulum1.Theta2,
-                       run.Geometry);
+    render::FillTrails(run.Drawing.Trails, run.Drawing.TrailLength, Pendulum1.Theta1,
+                       Pendulum1.Theta2, run.Drawing.Geometry);
     c_.UpDown2.SetEnabled(false);
-    render::CreateOffscreenBitmaps(run.Bitmaps, SizeOf(c_.paintbox1), SizeOf(c_.PaintBox2),
+    render::CreateOffscreenBitmaps(run.Drawing.Bitmaps, SizeOf(c_.paintbox1), SizeOf(c_.PaintBox2),
                                    SizeOf(c_.PaintBox3));
-    run.Origin = render::DiagramOriginOf(*run.Bitmaps.DiagramBitmap1);
+    run.Drawing.Origin = render::DiagramOriginOf(*run.Drawing.Bitmaps.DiagramBitmap1);
     run.ElapsedTime = 0.0;
-    run.PassCounter = 0;
+    run.Drawing.PassCounter = 0;
 }
 
 // Reading a field has no side effects, so the order of the reads is free.
@@ -127,34 +122,21 @@ StartValues RunController::ReadStartValues() const {
 
 void RunController::FramePass(Run& run) {
     run.DiagramsOn = c_.c_spur.Checked();
-    auto& scene = *run.Bitmaps.SceneBitmap;
-    render::DrawBackground(scene, run.Geometry, SizeOf(c_.paintbox1));
-    const render::BobPixels bobs1 =
-        render::ComputeBobPixels(Pendulum1.Theta1, Pendulum1.Theta2, run.Geometry);
-    const render::BobPixels bobs2 =
-        c_.RadioButton1.Checked()
-            ? render::ComputeBobPixels(Pendulum2.Theta1, Pendulum2.Theta2, run.Geometry)
-            : render::ComputeBobPixels(Pendulum2Ext.Theta1, Pendulum2Ext.Theta2, run.Geometry);
-    if (run.PassCounter % 6 == 0)
-        render::SampleTrails(run.Trails, run.TrailLength, bobs1, bobs2, run.Geometry);
-    ++run.PassCounter;
-    if (c_.czwei.Checked())
-        render::DrawDoublePendulum(scene, run.Geometry, bobs2, *run.Bitmaps.RedBall);
-    render::DrawDoublePendulum(scene, run.Geometry, bobs1, *run.Bitmaps.BlueBall);
-    if (run.DiagramsOn) {
-        render::DrawDiagrams(run.Trails, run.TrailLength, run.Origin,
-                             {*run.Bitmaps.DiagramBitmap1, *run.Bitmaps.DiagramBitmap2,
-                              c_.PaintBox2.Canvas(), c_.PaintBox3.Canvas(), SizeOf(c_.PaintBox2)},
-                             c_.czwei.Checked());
-    }
+    const render::ArmAngles second =
+        c_.RadioButton1.Checked() ? render::ArmAngles{Pendulum2.Theta1, Pendulum2.Theta2}
+                                  : render::ArmAngles{Pendulum2Ext.Theta1, Pendulum2Ext.Theta2};
+    render::DrawPass(run.Drawing, {Pendulum1.Theta1, Pendulum1.Theta2}, second, c_.czwei.Checked(),
+                     run.DiagramsOn,
+                     {c_.paintbox1.Canvas(), SizeOf(c_.paintbox1), c_.PaintBox2.Canvas(),
+                      c_.PaintBox3.Canvas(), SizeOf(c_.PaintBox2)});
     if (!SingleFrame) {
         run.ElapsedTime = static_cast<double>(run.ElapsedTime + (long double)SimParams.TimeStep);
         run.TimeText = FormatNumber(run.ElapsedTime, 1, 0);
         c_.L7.SetCaption(run.TimeText);
     }
-    render::PresentScene(scene, c_.paintbox1.Canvas());
+    render::PresentScene(*run.Drawing.Bitmaps.SceneBitmap, c_.paintbox1.Canvas());
     if (BeforeDispatch)
-        BeforeDispatch(run.PassCounter);
+        BeforeDispatch(run.Drawing.PassCounter);
     tk::Application->ProcessMessages();
     StepPendulum(Pendulum1);
     // Read anew: a run nested in the dispatch above may have ended and let the
@@ -167,7 +149,7 @@ void RunController::FramePass(Run& run) {
 
 void RunController::TearDown(Run& run) {
     SingleFrame = false;
-    render::FreeRunBitmaps(run.Bitmaps);
+    render::FreeRunBitmaps(run.Drawing.Bitmaps);
     Stopped = true;
     c_.d2.SetCaption("Simulation");
     c_.UpDown2.SetEnabled(true);

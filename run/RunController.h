@@ -1,8 +1,7 @@
 #pragma once
 // The spine of the program: runs of frame passes, started, stopped and
 // single-stepped by the window's handlers, all on the one UI thread.
-#include "render/Scene.h"
-#include "render/Trails.h"
+#include "render/FramePass.h"
 #include "run/RunStart.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Forms.h"

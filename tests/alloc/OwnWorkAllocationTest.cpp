@@ -5,8 +5,7 @@
 #include "RenderTestSupport.h"
 
 #include "dynamics/Pendulum.h"
-#include "render/Scene.h"
-#include "render/Trails.h"
+#include "render/FramePass.h"
 #include "run/NumericFields.h"
 
 #include <gtest/gtest.h>
@@ -22,44 +21,37 @@ constexpr int TrailLength = 1000; // the longest trail the field allows
 
 TEST(OwnWorkOfAPass, AllocatesNothingOverAThousandPasses) {
     using namespace rendertest;
-    render::RunBitmaps bitmaps;
-    render::LoadBallSprites(bitmaps);
-    render::CreateOffscreenBitmaps(bitmaps, PaintBox1, PaintBox2, PaintBox3);
+    render::RunDrawing run;
+    render::LoadBallSprites(run.Bitmaps);
+    render::CreateOffscreenBitmaps(run.Bitmaps, PaintBox1, PaintBox2, PaintBox3);
     PaintBoxStandIn box1(PaintBox1);
     PaintBoxStandIn box2(PaintBox2);
     PaintBoxStandIn box3(PaintBox3);
-    const render::SceneGeometry geometry = MainWindowGeometry();
+    run.Geometry = MainWindowGeometry();
     SimParams = {0.8, 0.01};
     Pendulum1 = {Radians(45), 1.0, Radians(135), 0.0};
     Pendulum2 = Pendulum1;
     Pendulum2.Omega2 = 0.001;
     Pendulum2Ext = {DegreesToRadians(45), 1.0L, DegreesToRadians(135), 0.0L};
-    render::TrailHistory trails;
-    render::FillTrails(trails, TrailLength, Pendulum1.Theta1, Pendulum1.Theta2, geometry);
-    const render::DiagramOrigin origin = render::DiagramOriginOf(*bitmaps.DiagramBitmap1);
-    const render::DiagramTargets diagrams{*bitmaps.DiagramBitmap1, *bitmaps.DiagramBitmap2,
-                                          box2.Canvas, box3.Canvas, PaintBox2};
-    tk::TBitmap& scene = *bitmaps.SceneBitmap;
+    run.TrailLength = TrailLength;
+    render::FillTrails(run.Trails, TrailLength, Pendulum1.Theta1, Pendulum1.Theta2, run.Geometry);
+    run.Origin = render::DiagramOriginOf(*run.Bitmaps.DiagramBitmap1);
+    const render::PassSurfaces surfaces{box1.Canvas, PaintBox1, box2.Canvas, box3.Canvas,
+                                        PaintBox2};
     double elapsedTime = 0.0;
     std::string timeText;
 
     heap::Start();
     for (int pass = 0; pass < Passes; ++pass) {
-        render::DrawBackground(scene, geometry, PaintBox1);
-        const auto bobs1 = render::ComputeBobPixels(Pendulum1.Theta1, Pendulum1.Theta2, geometry);
         // Both modes' second pendulum, turn about.
-        const auto bobs2 =
-            pass % 2 == 0
-                ? render::ComputeBobPixels(Pendulum2.Theta1, Pendulum2.Theta2, geometry)
-                : render::ComputeBobPixels(Pendulum2Ext.Theta1, Pendulum2Ext.Theta2, geometry);
-        if (pass % 6 == 0)
-            render::SampleTrails(trails, TrailLength, bobs1, bobs2, geometry);
-        render::DrawDoublePendulum(scene, geometry, bobs2, *bitmaps.RedBall);
-        render::DrawDoublePendulum(scene, geometry, bobs1, *bitmaps.BlueBall);
-        render::DrawDiagrams(trails, TrailLength, origin, diagrams, /*drawSecond=*/true);
+        const render::ArmAngles second =
+            pass % 2 == 0 ? render::ArmAngles{Pendulum2.Theta1, Pendulum2.Theta2}
+                          : render::ArmAngles{Pendulum2Ext.Theta1, Pendulum2Ext.Theta2};
+        render::DrawPass(run, {Pendulum1.Theta1, Pendulum1.Theta2}, second,
+                         /*showSecond=*/true, /*diagramsOn=*/true, surfaces);
         elapsedTime = static_cast<double>(elapsedTime + (long double)SimParams.TimeStep);
         timeText = run::FormatNumber(elapsedTime, 1, 0);
-        render::PresentScene(scene, box1.Canvas);
+        render::PresentScene(*run.Bitmaps.SceneBitmap, box1.Canvas);
         StepPendulum(Pendulum1);
         StepPendulum(Pendulum2);
         StepPendulumExt(Pendulum2Ext);

@@ -1,0 +1,43 @@
+#pragma once
+// The drawing part of one frame pass: the scene, the trail samples and the
+// two diagrams, onto a run's own pictures and the three surfaces that show
+// them. No Qt and no window: the program, the frame-pass benchmark and the
+// allocation test all draw through this one function.
+#include "render/Scene.h"
+#include "render/Trails.h"
+
+namespace render {
+
+// What a run draws with, from its set-up to its teardown.
+struct RunDrawing {
+    SceneGeometry Geometry;
+    RunBitmaps Bitmaps;
+    int TrailLength = 0;
+    TrailHistory Trails;
+    DiagramOrigin Origin;
+    int PassCounter = 0; // passes begun in the run
+};
+
+// Both arms' angles of one double pendulum, as stored (double or extended).
+struct ArmAngles {
+    long double Theta1 = 0;
+    long double Theta2 = 0;
+};
+
+// Where a pass shows its pictures: the drawing area and the two diagrams.
+struct PassSurfaces {
+    tk::TCanvas& Scene;
+    Size SceneSize;
+    tk::TCanvas& Diagram1;
+    tk::TCanvas& Diagram2;
+    Size DiagramSize;
+};
+
+// The background, both pendulums (the second under the first, and only when
+// showSecond), a trail sample every sixth pass (the first included), the pass
+// counted, and the diagrams redrawn when diagramsOn. The scene picture is
+// left for PresentScene.
+void DrawPass(RunDrawing& run, ArmAngles pendulum1, ArmAngles pendulum2, bool showSecond,
+              bool diagramsOn, const PassSurfaces& surfaces);
+
+} // namespace render
