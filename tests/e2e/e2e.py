@@ -19,6 +19,7 @@ SCENE = (169, 0, 642, 693)  # paintbox1
 TIME_LABEL = (88, 278, 60, 20)  # L7, wide enough for a few digits
 START_BUTTON = (80, 372)  # d2
 ANGLE_FIELD = (116, 72)  # E2
+CEILING = (169 + 321 - 10, 346)  # left of the pivot
 
 
 def free_display():
@@ -122,7 +123,8 @@ class ProgramFixture(unittest.TestCase):
         found = self.screen.run("xdotool", "search", "--sync", "--onlyvisible", "--name",
                                 "^Wirrlauf $")
         self.window = int(found.stdout.split()[0])
-        time.sleep(1.0)  # the first paint's single frame
+        # The first paint's single frame: the ceiling through the pivot.
+        self.wait_for(lambda: self.shot().pixel(*CEILING) == (0, 0, 0), "the first frame")
 
     def tearDown(self):
         if self.program.poll() is None:
@@ -149,11 +151,33 @@ class ProgramFixture(unittest.TestCase):
                     return int(line.split()[1]) / 1024
         raise RuntimeError("no VmHWM")
 
-    def two_shots(self, pause=0.8):
-        first = self.shot()
-        time.sleep(pause)
-        return first, self.shot()
+    def wait_for(self, condition, what, timeout=20):
+        """Polls until the condition holds; fails naming what never came."""
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                self.fail(f"waited {timeout} s in vain for {what}")
+            time.sleep(0.05)
 
+    def wait_until_moving(self, what):
+        """A shot of the running scene after it has visibly moved."""
+        before = self.shot()
+        moved = []
+        self.wait_for(lambda: moved.append(self.shot()) or
+                      moved[-1].region(SCENE) != before.region(SCENE), what)
+        return moved[-1]
+
+    def wait_until_still(self, what, pause=0.3):
+        """A shot of the scene once two shots a pause apart show the same."""
+        shots = [self.shot()]
+
+        def still():
+            time.sleep(pause)
+            shots.append(self.shot())
+            return shots[-1].region(SCENE) == shots[-2].region(SCENE)
+
+        self.wait_for(still, what)
+        return shots[-1]
 
 
 class ProgramTest(ProgramFixture):
@@ -167,37 +191,29 @@ class ProgramTest(ProgramFixture):
             self.screen.run("import", "-window", str(self.window), SCREENSHOT)
         # The starting configuration: ceiling through the pivot, blue over red
         # balls at the defaults' bobs, white elsewhere in the scene.
-        self.assertEqual(start.pixel(169 + 321 - 10, 346), (0, 0, 0))
+        self.assertEqual(start.pixel(*CEILING), (0, 0, 0))
         self.assertNotEqual(start.pixel(169 + 422, 447), (255, 255, 255))
         self.assertNotEqual(start.pixel(169 + 523 + 2, 346 + 2), (255, 255, 255))
         self.assertEqual(start.pixel(169 + 100, 600), (255, 255, 255))
         empty_time = start.region(TIME_LABEL)
 
         self.click(*START_BUTTON)  # "Simulation"
-        time.sleep(0.5)
-        running_a, running_b = self.two_shots()
-        self.assertNotEqual(running_a.region(SCENE), running_b.region(SCENE), "the scene moves")
-        self.assertNotEqual(running_b.region(TIME_LABEL), empty_time, "the time is shown")
-        self.assertNotEqual(running_a.region(TIME_LABEL), running_b.region(TIME_LABEL),
-                            "the time counts up")
+        self.wait_until_moving("the scene to move")
+        self.wait_for(lambda: self.shot().region(TIME_LABEL) != empty_time, "the time to show")
+        shown = self.shot().region(TIME_LABEL)
+        self.wait_for(lambda: self.shot().region(TIME_LABEL) != shown, "the time to count up")
 
         self.click(*START_BUTTON)  # "Stopp !!!"
-        time.sleep(0.3)
-        held_a, held_b = self.two_shots()
-        self.assertEqual(held_a.region(SCENE), held_b.region(SCENE), "the picture holds still")
+        self.wait_until_still("the picture to hold still after the stop")
 
         self.click(*START_BUTTON)
-        time.sleep(0.5)
+        self.wait_until_moving("the scene to move again")
         self.click(*ANGLE_FIELD)
         self.key("End", "BackSpace")  # "45" becomes "4": the run ends
-        time.sleep(0.3)
-        typed_a, typed_b = self.two_shots()
-        self.assertEqual(typed_a.region(SCENE), typed_b.region(SCENE), "typing ended the run")
+        self.wait_until_still("typing to end the run")
 
         self.key("Return")  # the default button, pressed from the edit
-        time.sleep(0.5)
-        enter_a, enter_b = self.two_shots()
-        self.assertNotEqual(enter_a.region(SCENE), enter_b.region(SCENE), "Enter started a run")
+        self.wait_until_moving("Enter to start a run")
 
         send_close(self.screen.display, self.window)  # closed during the run
         self.assertEqual(self.program.wait(timeout=10), 0)
@@ -209,7 +225,7 @@ class ProgramTest(ProgramFixture):
                         "click", "--repeat", "3000", "--delay", "0", "1")
         self.click(*ANGLE_FIELD)
         self.screen.run("xdotool", "type", "--window", str(self.window), "--delay", "0", "7" * 3000)
-        time.sleep(1.0)
+        self.wait_until_still("the burst to be worked off", pause=0.5)
         self.assertIsNone(self.program.poll(), "the program died")
         # Each run nested in another holds its pictures; the bound keeps them few.
         self.assertLess(self.peak_memory_mb(), 400)
