@@ -1,6 +1,16 @@
 #include "app/TForm1.h"
 
+#include <utility>
+
 TForm1* Form1 = nullptr;
+
+namespace {
+
+render::Size SizeOf(const tk::TControl& control) {
+    return {control.Width(), control.Height()};
+}
+
+} // namespace
 
 TForm1::TForm1()
     : tk::TForm("TForm1"), Panel1(Find<tk::TPanel>("Panel1")),
@@ -19,8 +29,7 @@ TForm1::TForm1()
       PaintBox2(Find<tk::TPaintBox>("PaintBox2")), PaintBox3(Find<tk::TPaintBox>("PaintBox3")),
       RadioButton1(Find<tk::TRadioButton>("RadioButton1")),
       RadioButton2(Find<tk::TRadioButton>("RadioButton2")), Label2(Find<tk::TLabel>("Label2")),
-      Runs({*this, d2, L7, RadioButton1, RadioButton2, UpDown2, czwei, c_spur, E1, E2, E4, E5, E7,
-            Edit1, paintbox1, PaintBox2, PaintBox3}) {
+      Runs(*this) {
     auto notify = [this](void (TForm1::*handler)(tk::TObject*)) {
         return [this, handler](tk::TObject* sender) { (this->*handler)(sender); };
     };
@@ -37,4 +46,73 @@ TForm1::TForm1()
 // Splits the right-hand panel into two diagrams of nearly equal height.
 void TForm1::Panel2Resize(tk::TObject* /*Sender*/) {
     Panel3.SetHeight(Panel2.Height() / 2);
+}
+
+std::string TForm1::TrailLengthText() const {
+    return Edit1.Text();
+}
+
+run::StartTexts TForm1::StartValueTexts() const {
+    return {E2.Text(), E1.Text(), E5.Text(), E4.Text(), E7.Text()};
+}
+
+run::Mode TForm1::SelectedMode() const {
+    return RadioButton1.Checked() ? run::Mode::Variante1 : run::Mode::Variante2;
+}
+
+bool TForm1::ShowsSecondPendulum() const {
+    return czwei.Checked();
+}
+
+bool TForm1::ShowsDiagrams() const {
+    return c_spur.Checked();
+}
+
+render::Size TForm1::SceneSize() const {
+    return SizeOf(paintbox1);
+}
+
+render::Size TForm1::Diagram1Size() const {
+    return SizeOf(PaintBox2);
+}
+
+render::Size TForm1::Diagram2Size() const {
+    return SizeOf(PaintBox3);
+}
+
+void TForm1::SetStartButtonCaption(const std::string& caption) {
+    d2.SetCaption(caption);
+}
+
+void TForm1::SetTimeText(const std::string& text) {
+    L7.SetCaption(text);
+}
+
+void TForm1::SetModeButtonsEnabled(bool enabled) {
+    RadioButton1.SetEnabled(enabled);
+    RadioButton2.SetEnabled(enabled);
+}
+
+void TForm1::SetTrailLengthEnabled(bool enabled) {
+    UpDown2.SetEnabled(enabled);
+}
+
+tk::TCanvas& TForm1::SceneCanvas() {
+    return paintbox1.Canvas();
+}
+
+tk::TCanvas& TForm1::Diagram1Canvas() {
+    return PaintBox2.Canvas();
+}
+
+tk::TCanvas& TForm1::Diagram2Canvas() {
+    return PaintBox3.Canvas();
+}
+
+void TForm1::PostLater(std::function<void()> call) {
+    Post(std::move(call));
+}
+
+bool TForm1::IsOpen() const {
+    return Visible();
 }

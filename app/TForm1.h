@@ -1,10 +1,11 @@
 #pragma once
 // The main window: its controls come from the stored description "TForm1";
-// its handlers hand the run controller what happened.
+// its handlers hand the run controller what happened, and it shows the
+// controller what a run reads and writes.
 #include "run/RunController.h"
 #include "toolkit/Forms.h"
 
-class TForm1 : public tk::TForm {
+class TForm1 : public tk::TForm, public run::RunWindow {
   public:
     TForm1();
 
@@ -53,6 +54,25 @@ class TForm1 : public tk::TForm {
     void Panel2Resize(tk::TObject* Sender);
 
     run::RunController Runs;
+
+    // What a run sees of the window.
+    std::string TrailLengthText() const override;
+    run::StartTexts StartValueTexts() const override;
+    run::Mode SelectedMode() const override;
+    bool ShowsSecondPendulum() const override;
+    bool ShowsDiagrams() const override;
+    render::Size SceneSize() const override;
+    render::Size Diagram1Size() const override;
+    render::Size Diagram2Size() const override;
+    void SetStartButtonCaption(const std::string& caption) override;
+    void SetTimeText(const std::string& text) override;
+    void SetModeButtonsEnabled(bool enabled) override;
+    void SetTrailLengthEnabled(bool enabled) override;
+    tk::TCanvas& SceneCanvas() override;
+    tk::TCanvas& Diagram1Canvas() override;
+    tk::TCanvas& Diagram2Canvas() override;
+    void PostLater(std::function<void()> call) override;
+    bool IsOpen() const override;
 };
 
 extern TForm1* Form1;

@@ -1,7 +1,6 @@
 #include "run/RunController.h"
 
 #include "dynamics/Pendulum.h"
-#include "run/FieldValues.h"
 #include "run/NumericFields.h"
 #include "run/RunStart.h"
 
@@ -11,13 +10,9 @@ bool Stopped = false;
 bool SingleFrame = false;
 
 namespace run {
-namespace {
 
-render::Size SizeOf(const tk::TControl& control) {
-    return {control.Width(), control.Height()};
-}
-
-} // namespace
+static_assert(TrailLengthRange.Max <= render::TrailCapacity,
+              "the longest trail the field allows must fit the trail history");
 
 // Everything one run owns. It lives on the stack of the d2Click that runs it,
 // so a run started inside another run's dispatch has a set of its own.
@@ -31,7 +26,7 @@ struct RunController::Run {
 void RunController::d2Click(tk::TObject* Sender) {
     if (!Stopped) {
         Stopped = true;
-        c_.d2.SetCaption("Simulation");
+        window_.SetStartButtonCaption("Simulation");
         return;
     }
     if (nesting_ >= MaxNesting) {
@@ -64,8 +59,8 @@ void RunController::d2Click(tk::TObject* Sender) {
 // the window has closed, nobody would be left to stop it.
 void RunController::PostponeStart(tk::TObject* Sender) {
     const bool singleFrame = SingleFrame;
-    c_.Window.Post([this, Sender, singleFrame] {
-        if (!c_.Window.Visible())
+    window_.PostLater([this, Sender, singleFrame] {
+        if (!window_.IsOpen())
             return;
         if (singleFrame)
             SingleFrame = true;
@@ -88,60 +83,51 @@ void RunController::FormClose(tk::TObject* /*Sender*/, tk::TCloseAction& /*Actio
 }
 
 void RunController::SetUp(Run& run) {
-    run.Drawing.Geometry = render::PivotFromPaintBox(c_.paintbox1.Width(), c_.paintbox1.Height());
-    c_.RadioButton1.SetEnabled(false);
-    c_.RadioButton2.SetEnabled(false);
+    const render::Size sceneSize = window_.SceneSize();
+    run.Drawing.Geometry = render::PivotFromPaintBox(sceneSize.Width, sceneSize.Height);
+    window_.SetModeButtonsEnabled(false);
     Stopped = false;
-    c_.d2.SetCaption("Stopp !!!");
+    window_.SetStartButtonCaption("Stopp !!!");
     render::LoadBallSprites(run.Drawing.Bitmaps);
-    run.Drawing.TrailLength = static_cast<int>(
-        std::lrint(ReadFieldValue(c_.Edit1, TrailLengthRange.Min, TrailLengthRange.Max)));
-    const StartValues start = ReadStartValues();
-    SetUpPendulums(start, c_.RadioButton1.Checked() ? Mode::Variante1 : Mode::Variante2);
+    run.Drawing.TrailLength = ReadTrailLength(window_.TrailLengthText());
+    const StartValues start = ReadStartValues(window_.StartValueTexts());
+    SetUpPendulums(start, window_.SelectedMode());
     SimParams.LengthFactor = LengthFactorOfRun;
     render::SetPixelScale(run.Drawing.Geometry);
     SimParams.TimeStep = TimeStepFromInterval(start.Interval);
     render::FillTrails(run.Drawing.Trails, run.Drawing.TrailLength, Pendulum1.Theta1,
                        Pendulum1.Theta2, run.Drawing.Geometry);
-    c_.UpDown2.SetEnabled(false);
-    render::CreateOffscreenBitmaps(run.Drawing.Bitmaps, SizeOf(c_.paintbox1), SizeOf(c_.PaintBox2),
-                                   SizeOf(c_.PaintBox3));
+    window_.SetTrailLengthEnabled(false);
+    render::CreateOffscreenBitmaps(run.Drawing.Bitmaps, sceneSize, window_.Diagram1Size(),
+                                   window_.Diagram2Size());
     run.Drawing.Origin = render::DiagramOriginOf(*run.Drawing.Bitmaps.DiagramBitmap1);
     run.ElapsedTime = 0.0;
     run.Drawing.PassCounter = 0;
 }
 
-// Reading a field has no side effects, so the order of the reads is free.
-StartValues RunController::ReadStartValues() const {
-    return {ReadFieldValue(c_.E2, AngleRange.Min, AngleRange.Max),
-            ReadFieldValue(c_.E1, AngularVelocityRange.Min, AngularVelocityRange.Max),
-            ReadFieldValue(c_.E5, AngleRange.Min, AngleRange.Max),
-            ReadFieldValue(c_.E4, AngularVelocityRange.Min, AngularVelocityRange.Max),
-            ReadFieldValue(c_.E7, IntervalRange.Min, IntervalRange.Max)};
-}
-
 void RunController::FramePass(Run& run) {
-    run.DiagramsOn = c_.c_spur.Checked();
+    run.DiagramsOn = window_.ShowsDiagrams();
     const render::ArmAngles second =
-        c_.RadioButton1.Checked() ? render::ArmAngles{Pendulum2.Theta1, Pendulum2.Theta2}
-                                  : render::ArmAngles{Pendulum2Ext.Theta1, Pendulum2Ext.Theta2};
-    render::DrawPass(run.Drawing, {Pendulum1.Theta1, Pendulum1.Theta2}, second, c_.czwei.Checked(),
-                     run.DiagramsOn,
-                     {c_.paintbox1.Canvas(), SizeOf(c_.paintbox1), c_.PaintBox2.Canvas(),
-                      c_.PaintBox3.Canvas(), SizeOf(c_.PaintBox2)});
+        window_.SelectedMode() == Mode::Variante1
+            ? render::ArmAngles{Pendulum2.Theta1, Pendulum2.Theta2}
+            : render::ArmAngles{Pendulum2Ext.Theta1, Pendulum2Ext.Theta2};
+    render::DrawPass(run.Drawing, {Pendulum1.Theta1, Pendulum1.Theta2}, second,
+                     window_.ShowsSecondPendulum(), run.DiagramsOn,
+                     {window_.SceneCanvas(), window_.SceneSize(), window_.Diagram1Canvas(),
+                      window_.Diagram2Canvas(), window_.Diagram1Size()});
     if (!SingleFrame) {
         run.ElapsedTime = static_cast<double>(run.ElapsedTime + (long double)SimParams.TimeStep);
         run.TimeText = FormatNumber(run.ElapsedTime, 1, 0);
-        c_.L7.SetCaption(run.TimeText);
+        window_.SetTimeText(run.TimeText);
     }
-    render::PresentScene(*run.Drawing.Bitmaps.SceneBitmap, c_.paintbox1.Canvas());
+    render::PresentScene(*run.Drawing.Bitmaps.SceneBitmap, window_.SceneCanvas());
     if (BeforeDispatch)
         BeforeDispatch(run.Drawing.PassCounter);
     tk::Application->ProcessMessages();
     StepPendulum(Pendulum1);
     // Read anew: a run nested in the dispatch above may have ended and let the
     // user change the mode before this pass resumed.
-    if (c_.RadioButton1.Checked())
+    if (window_.SelectedMode() == Mode::Variante1)
         StepPendulum(Pendulum2);
     else
         StepPendulumExt(Pendulum2Ext);
@@ -151,10 +137,9 @@ void RunController::TearDown(Run& run) {
     SingleFrame = false;
     render::FreeRunBitmaps(run.Drawing.Bitmaps);
     Stopped = true;
-    c_.d2.SetCaption("Simulation");
-    c_.UpDown2.SetEnabled(true);
-    c_.RadioButton1.SetEnabled(true);
-    c_.RadioButton2.SetEnabled(true);
+    window_.SetStartButtonCaption("Simulation");
+    window_.SetTrailLengthEnabled(true);
+    window_.SetModeButtonsEnabled(true);
 }
 
 } // namespace run

@@ -2,8 +2,7 @@
 // The spine of the program: runs of frame passes, started, stopped and
 // single-stepped by the window's handlers, all on the one UI thread.
 #include "render/FramePass.h"
-#include "run/RunStart.h"
-#include "toolkit/Controls.h"
+#include "run/RunWindow.h"
 #include "toolkit/Forms.h"
 
 #include <functional>
@@ -16,30 +15,9 @@ extern bool SingleFrame;
 
 namespace run {
 
-// The controls a run reads and writes; they belong to the window.
-struct RunControls {
-    tk::TForm& Window;
-    tk::TButton& d2;
-    tk::TLabel& L7;
-    tk::TRadioButton& RadioButton1;
-    tk::TRadioButton& RadioButton2;
-    tk::TUpDown& UpDown2;
-    tk::TCheckBox& czwei;
-    tk::TCheckBox& c_spur;
-    tk::TEdit& E1;
-    tk::TEdit& E2;
-    tk::TEdit& E4;
-    tk::TEdit& E5;
-    tk::TEdit& E7;
-    tk::TEdit& Edit1;
-    tk::TPaintBox& paintbox1;
-    tk::TPaintBox& PaintBox2;
-    tk::TPaintBox& PaintBox3;
-};
-
 class RunController {
   public:
-    explicit RunController(const RunControls& controls) : c_(controls) {}
+    explicit RunController(RunWindow& window) : window_(window) {}
 
     void d2Click(tk::TObject* Sender);
     void d1Click(tk::TObject* Sender);
@@ -62,10 +40,9 @@ class RunController {
     void SetUp(Run& run);
     void FramePass(Run& run);
     void TearDown(Run& run);
-    StartValues ReadStartValues() const;
     void PostponeStart(tk::TObject* Sender);
 
-    RunControls c_;
+    RunWindow& window_;
     int nesting_ = 0; // runs in progress, the outermost included
 };
 

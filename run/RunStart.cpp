@@ -1,6 +1,9 @@
 #include "run/RunStart.h"
 
 #include "dynamics/Pendulum.h"
+#include "run/NumericFields.h"
+
+#include <cmath>
 
 namespace run {
 namespace {
@@ -10,6 +13,21 @@ constexpr double LargestTimeStep = 0.1;
 constexpr double FallbackTimeStep = 0.005;
 
 } // namespace
+
+StartValues ReadStartValues(const StartTexts& texts) {
+    const auto read = [](const std::string& text, FieldRange range) {
+        return FieldTextToValue(text, range.Min, range.Max);
+    };
+    return {read(texts.Angle1, AngleRange), read(texts.Omega1, AngularVelocityRange),
+            read(texts.Angle2, AngleRange), read(texts.Omega2, AngularVelocityRange),
+            read(texts.Interval, IntervalRange)};
+}
+
+int ReadTrailLength(std::string_view text) {
+    // lrint rounds halves to even in the default rounding mode.
+    return static_cast<int>(
+        std::lrint(FieldTextToValue(text, TrailLengthRange.Min, TrailLengthRange.Max)));
+}
 
 void SetUpPendulums(const StartValues& values, Mode mode) {
     Pendulum1.Theta1 = static_cast<double>(DegreesToRadians(values.Angle1));

@@ -2,6 +2,9 @@
 // What a run takes from its start values: the pendulum states, the length
 // factor and the time step. No Qt: the window and the command-line tool that
 // measures when the pendulums part both start their runs through here.
+#include <string>
+#include <string_view>
+
 namespace run {
 
 // The range a field's number is clamped to when a run reads it.
@@ -25,6 +28,20 @@ struct StartValues {
     double Omega2;
     double Interval;
 };
+
+// The same five fields as their texts, before anything is read from them.
+struct StartTexts {
+    std::string Angle1;
+    std::string Omega1;
+    std::string Angle2;
+    std::string Omega2;
+    std::string Interval;
+};
+
+// The numbers the texts denote, each clamped to its field's range.
+StartValues ReadStartValues(const StartTexts& texts);
+// The trail length a text gives: clamped, then rounded half to even.
+int ReadTrailLength(std::string_view text);
 
 // K of the dynamics: stands for l/g.
 inline constexpr double LengthFactorOfRun = 0.8;

@@ -96,3 +96,13 @@ TEST_F(WindowTest, EnterInAnEditPressesTheStartButton) {
     EXPECT_EQ(passes, (std::vector<int>{1, 2}));
     ExpectIdle();
 }
+
+// The spinners' limits in the window description are the ranges a run reads
+// their fields with, and the longest trail fits the trail history.
+TEST_F(WindowTest, SpinnerLimitsAreTheRangesARunReads) {
+    EXPECT_EQ(Form1->UpDown2.Min(), run::TrailLengthRange.Min);
+    EXPECT_EQ(Form1->UpDown2.Max(), run::TrailLengthRange.Max);
+    EXPECT_EQ(Form1->UpDown1.Min(), run::IntervalRange.Min);
+    EXPECT_EQ(Form1->UpDown1.Max(), run::IntervalRange.Max);
+    EXPECT_LE(Form1->UpDown2.Max(), render::TrailCapacity);
+}
