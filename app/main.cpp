@@ -1,9 +1,18 @@
+#include "app/CommandLine.h"
 #include "app/TForm1.h"
 #include "toolkit/Forms.h"
 
+#include <cstdio>
 #include <exception>
 
 int main(int argc, char** argv) {
+    // Before Qt: --help and a faulty line are answered without a display.
+    const cli::StartUp startUp = cli::ReadStartUp(argc, argv);
+    if (startUp.Ends) {
+        std::fputs(startUp.Output.c_str(), startUp.ExitStatus == 0 ? stdout : stderr);
+        return startUp.ExitStatus;
+    }
+
     tk::TApplication application(argc, argv);
     tk::Application->Initialize();
     tk::Application->SetTitle("Wirrlauf");

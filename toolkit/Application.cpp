@@ -1,10 +1,13 @@
 #include "Forms.h"
+#include "QtStartUp.h"
 
 #include "FocusMarkStyle.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cfenv>
@@ -52,13 +55,18 @@ void EstablishFloatingPoint() noexcept {
 
 struct TApplication::Impl {
     std::unique_ptr<QApplication> ownQt; // none when the process already runs one
+    QTranslator germanQtTexts;
     std::vector<std::unique_ptr<TForm>> forms;
     bool terminated = false;
 };
 
 TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
     if (!QCoreApplication::instance())
-        impl_->ownQt = std::make_unique<GuardedApplication>(argc, argv);
+        StartQtOrExit([&] { impl_->ownQt = std::make_unique<GuardedApplication>(argc, argv); },
+                      argc, argv);
+    // Before the first widget: Qt's own texts in the window are German too.
+    // Without the translations installed they stay English, nothing worse.
+    InstallGermanQtTexts(impl_->germanQtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // Only the main form decides when the program ends, not its last window
     // (a message box closing before the main form is shown must not end it).
     QApplication::setQuitOnLastWindowClosed(false);

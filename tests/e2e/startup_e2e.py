@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""The program's start-up from the outside: the command line answered without
+a display, and a missing display told in one German line.
+
+usage: startup_e2e.py <path of the wirrlauf program>
+"""
+import os
+import resource
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e import free_display  # noqa: E402
+
+PROGRAM = None
+NO_DISPLAY = "wirrlauf: Keine Anzeige erreichbar – "
+
+
+def environment(**variables):
+    """This process's environment without any way to a display, plus these."""
+    env = {name: value for name, value in os.environ.items()
+           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env.update(variables)
+    return env
+
+
+def allow_core_files():
+    # An abort would leave its core file in the working folder, where the test looks.
+    resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+
+
+def run_program(args, env):
+    with tempfile.TemporaryDirectory() as folder:
+        result = subprocess.run([PROGRAM, *args], env=env, cwd=folder, capture_output=True,
+                                text=True, timeout=30, preexec_fn=allow_core_files)
+        return result, os.listdir(folder)
+
+
+class CommandLineTest(unittest.TestCase):
+    def test_answers_without_a_display(self):
+        cases = [
+            (["--help"], 0, r"\AAufruf: wirrlauf \[Optionen\]\n(.*\n)*  --echtzeit ", r"\A\Z"),
+            (["--version"], 0, r"\Awirrlauf \d+\.\d+\.\d+\n\Z", r"\A\Z"),
+            (["--echtzeit", "--bogus"], 2, r"\A\Z",
+             r"\Awirrlauf: Unbekannte Option „--bogus“\.\nAufruf: wirrlauf \[--echtzeit\]"),
+            (["pendel.txt"], 2, r"\A\Z", r"\Awirrlauf: Unerwartetes Argument „pendel\.txt“\.\n"),
+        ]
+        for args, status, out, err in cases:
+            with self.subTest(args=args):
+                result, left = run_program(args, environment())
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertRegex(result.stdout, out)
+                self.assertRegex(result.stderr, err)
+                self.assertEqual(left, [])
+
+    def test_no_display_is_one_german_line_and_status_1(self):
+        absent = free_display()
+        cases = [
+            ([], {}, "DISPLAY ist nicht gesetzt (unter Wayland: WAYLAND_DISPLAY)."),
+            (["--echtzeit"], {"DISPLAY": absent}, f"bitte DISPLAY prüfen (steht auf „{absent}“)."),
+            ([], {"WAYLAND_DISPLAY": "wayland-77"},
+             "bitte WAYLAND_DISPLAY prüfen (steht auf „wayland-77“)."),
+            ([], {"QT_QPA_PLATFORM": "keine"}, "bitte QT_QPA_PLATFORM prüfen (steht auf „keine“)."),
+            (["-platform", "keine"], {"DISPLAY": absent},
+             "bitte die Option -platform prüfen (steht auf „keine“)."),
+        ]
+        for args, variables, hint in cases:
+            with self.subTest(args=args, variables=variables):
+                result, left = run_program(args, environment(**variables))
+                self.assertEqual(result.returncode, 1, result.stderr)  # an abort is -6
+                self.assertEqual(result.stderr, NO_DISPLAY + hint + "\n")
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(left, [], "no core file")
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv[1])
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,116 @@
+// The command line as the program reads it before any window exists: its
+// own options, Qt's options passed over, and every line it cannot take.
+#include "app/CommandLine.h"
+#include "app/CommandLineOptions.h"
+#include "app/ProgramVersion.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+cli::StartUp Read(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "/usr/bin/wirrlauf");
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    return cli::ReadStartUp(static_cast<int>(argv.size()), argv.data());
+}
+
+const std::string Usage = "Aufruf: wirrlauf [--echtzeit] [--help] [--version]\n"
+                          "„wirrlauf --help“ sagt mehr.\n";
+
+struct Case {
+    std::vector<std::string> arguments;
+    bool realTime;
+    bool ends;
+    int exitStatus;
+    std::string output; // for a fault: its line; the usage follows
+};
+
+TEST(CommandLine, EachLineAndWhatTheProgramDoes) {
+    const std::string version = "wirrlauf " + std::string(cli::ProgramVersion) + "\n";
+    const Case cases[] = {
+        {{}, false, false, 0, ""},
+        {{"--echtzeit"}, true, false, 0, ""},
+        {{"-echtzeit"}, true, false, 0, ""},
+        {{"--version"}, false, true, 0, version},
+        {{"--echtzeit", "--version"}, true, true, 0, version},
+        // Qt's own options and their values are left to Qt.
+        {{"-platform", "offscreen", "--echtzeit"}, true, false, 0, ""},
+        {{"--platform", "xcb"}, false, false, 0, ""},
+        {{"-display", ":1", "-style", "fusion", "-reverse"}, false, false, 0, ""},
+        {{"-style=fusion", "-qwindowgeometry", "800x600+0+0"}, false, false, 0, ""},
+        {{"-qmljsdebugger=port:3768", "--echtzeit"}, true, false, 0, ""},
+        {{"-stylesheet", "a.qss", "-platformtheme", "gtk3", "-widgetcount"}, false, false, 0, ""},
+        // Faults: one line, then the usage, status 2.
+        {{"--bogus"}, false, true, 2, "wirrlauf: Unbekannte Option „--bogus“.\n"},
+        {{"-x"}, false, true, 2, "wirrlauf: Unbekannte Option „-x“.\n"},
+        {{"--help", "--Echtzeit"}, false, true, 2, "wirrlauf: Unbekannte Option „--Echtzeit“.\n"},
+        {{"--echtzeit=ja"},
+         false,
+         true,
+         2,
+         "wirrlauf: Die Option „--echtzeit“ nimmt keinen Wert an.\n"},
+        {{"--version="},
+         false,
+         true,
+         2,
+         "wirrlauf: Die Option „--version“ nimmt keinen Wert an.\n"},
+        {{"pendel.txt"}, false, true, 2, "wirrlauf: Unerwartetes Argument „pendel.txt“.\n"},
+        {{"--echtzeit", "-"}, false, true, 2, "wirrlauf: Unerwartetes Argument „-“.\n"},
+        {{"--", "--echtzeit"}, false, true, 2, "wirrlauf: Unerwartetes Argument „--echtzeit“.\n"},
+        {{"-style", "fusion", "fusion"},
+         false,
+         true,
+         2,
+         "wirrlauf: Unerwartetes Argument „fusion“.\n"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& argument : c.arguments)
+            line += " " + argument;
+        SCOPED_TRACE("wirrlauf" + line);
+        const cli::StartUp startUp = Read(c.arguments);
+        EXPECT_EQ(startUp.Ends, c.ends);
+        EXPECT_EQ(startUp.ExitStatus, c.exitStatus);
+        if (c.exitStatus == 2) {
+            EXPECT_EQ(startUp.Output, c.output + Usage);
+        } else {
+            EXPECT_EQ(startUp.RealTime, c.realTime);
+            EXPECT_EQ(startUp.Output, c.output);
+        }
+    }
+}
+
+TEST(CommandLine, HelpShowsEveryOptionWithItsTextInLinesThatFitATerminal) {
+    for (const char* help : {"--help", "-help"}) {
+        const cli::StartUp startUp = Read({help, "--echtzeit"});
+        EXPECT_TRUE(startUp.Ends);
+        EXPECT_EQ(startUp.ExitStatus, 0);
+        const std::string& text = startUp.Output;
+        EXPECT_EQ(text.rfind("Aufruf: wirrlauf [Optionen]\n", 0), 0u) << text;
+        // The wrapped texts read as the table has them once the breaks are undone.
+        const std::string unwrapped = std::regex_replace(text, std::regex("\n {3,}"), " ");
+        for (const cli::OptionText& option : cli::Options) {
+            EXPECT_NE(unwrapped.find("  --" + std::string(option.Name) + " "), std::string::npos)
+                << option.Name;
+            EXPECT_NE(unwrapped.find(std::string(option.German) + "\n"), std::string::npos)
+                << option.Name;
+        }
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            const std::string lineText = text.substr(start, end - start);
+            std::size_t columns = 0;
+            for (unsigned char c : lineText)
+                columns += (c & 0xC0) != 0x80;
+            EXPECT_LE(columns, 79u) << lineText;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "QtStartUp.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace tk {
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+// The state of the one start-up in progress: a message handler is a plain function.
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler passOn = nullptr;
+std::string noDisplayLine;
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string Quoted(const std::string& text) {
+    return "„" + text + "“";
+}
+
+// Names what decided which display was tried: the -platform option, then
+// QT_QPA_PLATFORM, then the display variables.
+std::string NoDisplayLine(int argc, const char* const* argv) {
+    std::string_view program = argc > 0 && argv[0] ? argv[0] : "wirrlauf";
+    program.remove_prefix(program.rfind('/') == std::string_view::npos ? 0
+                                                                       : program.rfind('/') + 1);
+    std::string line = std::string(program) + ": Keine Anzeige erreichbar – ";
+    std::string platformOption;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
+            platformOption = argv[i + 1];
+    const std::string platform = Variable("QT_QPA_PLATFORM");
+    const std::string display = Variable("DISPLAY");
+    const std::string wayland = Variable("WAYLAND_DISPLAY");
+    if (!platformOption.empty())
+        line += "bitte die Option -platform prüfen (steht auf " + Quoted(platformOption) + ").";
+    else if (!platform.empty())
+        line += "bitte QT_QPA_PLATFORM prüfen (steht auf " + Quoted(platform) + ").";
+    else if (display.empty() && wayland.empty())
+        line += "DISPLAY ist nicht gesetzt (unter Wayland: WAYLAND_DISPLAY).";
+    else if (!display.empty())
+        line += "bitte DISPLAY prüfen (steht auf " + Quoted(display) + ").";
+    else
+        line += "bitte WAYLAND_DISPLAY prüfen (steht auf " + Quoted(wayland) + ").";
+    return line + "\n";
+}
+
+void PassOn(const HeldMessage& message) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+    if (passOn)
+        passOn(message.type, context, message.text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message.text));
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    HeldMessage message{type, context.category, text};
+    // The one fatal message that making the application object can give: no
+    // platform plugin could connect. Qt would abort after it and leave a core file.
+    if (type == QtFatalMsg && text.contains(QStringLiteral("platform plugin"))) {
+        std::fputs(noDisplayLine.c_str(), stderr);
+        std::fflush(stderr);
+        _exit(1);
+    }
+    if (type == QtFatalMsg) {
+        for (const HeldMessage& held : heldMessages)
+            PassOn(held);
+        PassOn(message);
+        return;
+    }
+    heldMessages.push_back(std::move(message));
+}
+
+} // namespace
+
+void StartQtOrExit(const std::function<void()>& createApplication, int argc,
+                   const char* const* argv) {
+    noDisplayLine = NoDisplayLine(argc, argv);
+    heldMessages.clear();
+    passOn = qInstallMessageHandler(HoldMessage);
+    createApplication();
+    qInstallMessageHandler(passOn);
+    for (const HeldMessage& held : heldMessages)
+        PassOn(held);
+    heldMessages.clear();
+}
+
+bool InstallGermanQtTexts(QTranslator& translator, const QString& directory) {
+    return translator.load(QStringLiteral("qtbase_de"), directory) &&
+           QCoreApplication::installTranslator(&translator);
+}
+
+} // namespace tk
