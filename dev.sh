@@ -12,7 +12,7 @@ PACKAGES=(
     qt6-base-dev libgl-dev fonts-dejavu-core
     libgtest-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev
-    xvfb xdotool x11-utils imagemagick python3 locales
+    xvfb xdotool x11-utils imagemagick tesseract-ocr python3 locales
     desktop-file-utils appstream dpkg-dev file
     lintian devscripts blhc man-db qt6-translations-l10n
 )

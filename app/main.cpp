@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/TForm1.h"
+#include "run/Pacing.h"
 #include "toolkit/Forms.h"
 
 #include <cstdio>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
         std::fputs(startUp.Output.c_str(), startUp.ExitStatus == 0 ? stdout : stderr);
         return startUp.ExitStatus;
     }
+    run::RealTimeRuns = startUp.RealTime;
 
     tk::TApplication application(argc, argv);
     tk::Application->Initialize();

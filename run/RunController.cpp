@@ -2,6 +2,7 @@
 
 #include "dynamics/Pendulum.h"
 #include "run/NumericFields.h"
+#include "run/Pacing.h"
 #include "run/RunStart.h"
 
 #include <cmath>
@@ -21,6 +22,7 @@ struct RunController::Run {
     bool DiagramsOn = false;
     double ElapsedTime = 0.0;
     std::string TimeText;
+    Pacing Pace;
 };
 
 void RunController::d2Click(tk::TObject* Sender) {
@@ -123,7 +125,7 @@ void RunController::FramePass(Run& run) {
     render::PresentScene(*run.Drawing.Bitmaps.SceneBitmap, window_.SceneCanvas());
     if (BeforeDispatch)
         BeforeDispatch(run.Drawing.PassCounter);
-    tk::Application->ProcessMessages();
+    DispatchEvents(run.Pace, run.ElapsedTime);
     StepPendulum(Pendulum1);
     // Read anew: a run nested in the dispatch above may have ended and let the
     // user change the mode before this pass resumed.

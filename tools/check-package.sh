@@ -164,7 +164,8 @@ done
 report=$(/usr/bin/wirrlauf-trennung --dauer 30) || fail "wirrlauf-trennung failed"
 grep -q '^Variante 2' <<<"$report" || fail "wirrlauf-trennung reports no Variante 2: $report"
 
-entry() { sed -n "s/^$1=//p" "$desktop"; }
+# A key of the entry itself, not of its actions further down.
+entry() { sed -n "/^\[Desktop Entry\]/,/^\[/ s/^$1=//p" "$desktop"; }
 [ "$(command -v "$(entry Exec)")" = /usr/bin/wirrlauf ] || fail "Exec=$(entry Exec) is not the installed program"
 for icon in "64x64/apps/$(entry Icon).png" "scalable/apps/$(entry Icon).svg"; do
     [ -f "/usr/share/icons/hicolor/$icon" ] || fail "Icon=$(entry Icon) has no $icon"

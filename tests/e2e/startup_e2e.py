@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The program's start-up from the outside: the command line answered without
-a display, and a missing display told in one German line.
+a display, a missing display told in one German line, and the two speeds of a
+run, read off the time label in a real X server (Xvfb) with tesseract.
 
 usage: startup_e2e.py <path of the wirrlauf program>
 """
@@ -9,10 +10,11 @@ import resource
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e import free_display  # noqa: E402
+from e2e import START_BUTTON, TIME_LABEL, Screen, free_display, send_close  # noqa: E402
 
 PROGRAM = None
 NO_DISPLAY = "wirrlauf: Keine Anzeige erreichbar – "
@@ -73,6 +75,50 @@ class CommandLineTest(unittest.TestCase):
                 self.assertEqual(result.stderr, NO_DISPLAY + hint + "\n")
                 self.assertEqual(result.stdout, "")
                 self.assertEqual(left, [], "no core file")
+
+
+class SpeedTest(unittest.TestCase):
+    """About four seconds of a run, stopped, and the time label read."""
+
+    def shown_time_after(self, seconds, *args):
+        screen = Screen()
+        program = subprocess.Popen([PROGRAM, *args], env=screen.env)
+        try:
+            found = screen.run("xdotool", "search", "--sync", "--onlyvisible", "--name",
+                               "^Wirrlauf $")
+            window = found.stdout.split()[0]
+            time.sleep(1.0)  # the first paint's single frame
+            click = ["xdotool", "mousemove", "--window", window, *map(str, START_BUTTON), "click",
+                     "1"]
+            screen.run(*click)  # "Simulation"
+            time.sleep(seconds)
+            screen.run(*click)  # "Stopp !!!": the label holds still for reading
+            time.sleep(0.3)
+            x, y, w, h = TIME_LABEL
+            crop = subprocess.run(["import", "-window", window, "-crop", f"{w}x{h}+{x}+{y}",
+                                   "+repage", "png:-"],
+                                  env=screen.env, capture_output=True, check=True).stdout
+            # Twice the size in black and white: what tesseract reads best.
+            label = subprocess.run(["convert", "png:-", "-resize", "200%", "-colorspace", "Gray",
+                                    "-threshold", "50%", "png:-"], input=crop,
+                                   capture_output=True, check=True).stdout
+            read = subprocess.run(["tesseract", "stdin", "stdout", "--psm", "7", "-c",
+                                   "tessedit_char_whitelist=0123456789"], input=label,
+                                  capture_output=True, check=True).stdout.decode().strip()
+            send_close(screen.display, int(window))
+            self.assertEqual(program.wait(timeout=10), 0)
+            return int(read)
+        finally:
+            if program.poll() is None:
+                program.kill()
+                program.wait()
+            screen.close()
+
+    def test_a_real_time_run_shows_the_seconds_that_passed(self):
+        self.assertIn(self.shown_time_after(4.0, "--echtzeit"), (3, 4))
+
+    def test_an_unpaced_run_shows_far_more(self):
+        self.assertGreaterEqual(self.shown_time_after(4.0), 12)
 
 
 if __name__ == "__main__":
