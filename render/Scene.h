@@ -1,8 +1,8 @@
 #pragma once
 // The pendulum scene of one run: geometry, sprites, off-screen pictures and
 // the drawing of the ceiling, the rods and the balls.
+#include "graphics/Graphics.h"
 #include "render/SceneGeometry.h"
-#include "toolkit/Graphics.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // Bitmaps are stored as 8-bit BMP files in the Qt resource system under
 // ":/bitmaps/<id>.bmp", so a numeric id is all the program needs to name one.
-#include "toolkit/Graphics.h"
+#include "graphics/Graphics.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // The controls of a form, in the vocabulary the program speaks. Each wraps one
 // Qt widget (created by the form loader); no Qt type appears in this header.
-#include "Graphics.h"
+#include "graphics/Graphics.h"
 
 #include <functional>
 #include <string>

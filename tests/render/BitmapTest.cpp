@@ -1,5 +1,5 @@
 // Bitmap sizing and loading bitmaps from the program's resources.
-#include "toolkit/Graphics.h"
+#include "graphics/Graphics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Lines, rectangles and bitmap copies on a canvas, pixel by pixel.
-#include "toolkit/Graphics.h"
+#include "graphics/Graphics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The canvas fills and copies rows that span the whole picture as one block;
 // these cases pin that the block gives the pixels the row-by-row rules give:
 // shifted and clipped at the top and bottom, and over a target of its own.
-#include "toolkit/Graphics.h"
+#include "graphics/Graphics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/Graphics.h"
+#include "graphics/Graphics.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // out its end pixel, so a polyline sets each joint once and a trail of equal
 // samples draws nothing; rectangles outline x2 - 1 and y2 - 1, so a rectangle
 // one pixel larger than the picture on every side clears it without a frame.
-#include "toolkit/Graphics.h"
+#include "graphics/Graphics.h"
 
 #include <algorithm>
 #include <cstdlib>
