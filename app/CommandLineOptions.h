@@ -13,15 +13,21 @@ struct OptionText {
     std::string_view English;   // the same in English (the English manual page)
 };
 
+// Every program of the package answers these two alike.
+inline constexpr OptionText HelpOption{"help", "", "Zeigt diese Hilfe an und beendet das Programm.",
+                                       "Show this help and exit."};
+inline constexpr OptionText VersionOption{
+    "version", "", "Zeigt Programmnamen und Version an und beendet das Programm.",
+    "Show the program name and version and exit."};
+
 inline constexpr OptionText Options[] = {
     {"echtzeit", "",
      "Läuft in Echtzeit: eine simulierte Sekunde dauert eine Sekunde. Ohne diese Option "
      "rechnet das Programm so schnell, wie der Rechner es zulässt.",
      "Run in real time: one simulated second lasts one second. Without this option the "
      "program computes as fast as the computer allows."},
-    {"help", "", "Zeigt diese Hilfe an und beendet das Programm.", "Show this help and exit."},
-    {"version", "", "Zeigt Programmnamen und Version an und beendet das Programm.",
-     "Show the program name and version and exit."},
+    HelpOption,
+    VersionOption,
 };
 
 inline constexpr std::string_view ProgramSummaryGerman =

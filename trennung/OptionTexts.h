@@ -32,9 +32,8 @@ inline constexpr cli::OptionText Options[] = {
      "eines Pixels markiert) als SVG in DATEI.",
      "Plot both state-space separations over time (logarithmic axis, the one-pixel level "
      "marked) as SVG to the file DATEI."},
-    {"help", "", "Zeigt diese Hilfe an und beendet das Programm.", "Show this help and exit."},
-    {"version", "", "Zeigt Programmnamen und Version an und beendet das Programm.",
-     "Show the program name and version and exit."},
+    cli::HelpOption,
+    cli::VersionOption,
 };
 
 inline constexpr std::string_view SummaryGerman =
