@@ -20,6 +20,10 @@ TIME_LABEL = (88, 278, 60, 20)  # L7, wide enough for a few digits
 START_BUTTON = (80, 372)  # d2
 ANGLE_FIELD = (116, 72)  # E2
 CEILING = (169 + 321 - 10, 346)  # left of the pivot
+# The program's peak memory through a burst of input: about 110 MB with the
+# nesting bound, past 1.6 GB without it. A sanitizer build keeps freed memory
+# in quarantine and sets a higher limit.
+PEAK_MB_LIMIT = float(os.environ.get("WIRRLAUF_E2E_PEAK_MB", "400"))
 
 
 def free_display():
@@ -228,7 +232,7 @@ class ProgramTest(ProgramFixture):
         self.wait_until_still("the burst to be worked off", pause=0.5)
         self.assertIsNone(self.program.poll(), "the program died")
         # Each run nested in another holds its pictures; the bound keeps them few.
-        self.assertLess(self.peak_memory_mb(), 400)
+        self.assertLess(self.peak_memory_mb(), PEAK_MB_LIMIT)
         send_close(self.screen.display, self.window)
         self.assertEqual(self.program.wait(timeout=30), 0)
 
