@@ -1,5 +1,7 @@
 #include "app/TForm1.h"
 
+#include "toolkit/PacedDispatch.h"
+
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -107,6 +109,14 @@ tk::TCanvas& TForm1::Diagram1Canvas() {
 
 tk::TCanvas& TForm1::Diagram2Canvas() {
     return PaintBox3.Canvas();
+}
+
+void TForm1::DispatchEvents() {
+    tk::Application->ProcessMessages();
+}
+
+void TForm1::DispatchEventsUntil(std::chrono::steady_clock::time_point deadline) {
+    tk::ProcessMessagesUntil(deadline);
 }
 
 void TForm1::PostLater(std::function<void()> call) {

@@ -71,6 +71,8 @@ class TForm1 : public tk::TForm, public run::RunWindow {
     tk::TCanvas& SceneCanvas() override;
     tk::TCanvas& Diagram1Canvas() override;
     tk::TCanvas& Diagram2Canvas() override;
+    void DispatchEvents() override;
+    void DispatchEventsUntil(std::chrono::steady_clock::time_point deadline) override;
     void PostLater(std::function<void()> call) override;
     bool IsOpen() const override;
 };

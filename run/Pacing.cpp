@@ -1,8 +1,5 @@
 #include "run/Pacing.h"
 
-#include "toolkit/Forms.h"
-#include "toolkit/PacedDispatch.h"
-
 namespace run {
 
 bool RealTimeRuns = false;
@@ -25,14 +22,6 @@ PacingClock::time_point Pacing::DispatchUntil(double elapsedTime, PacingClock::t
     if (origin_ + simulated <= now)
         origin_ = now - simulated;
     return origin_ + simulated;
-}
-
-void DispatchEvents(Pacing& pacing, double elapsedTime) {
-    if (!RealTimeRuns) {
-        tk::Application->ProcessMessages();
-        return;
-    }
-    tk::ProcessMessagesUntil(pacing.DispatchUntil(elapsedTime, PacingClock::now()));
 }
 
 } // namespace run

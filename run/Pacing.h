@@ -26,8 +26,4 @@ class Pacing {
     PacingClock::time_point origin_{}; // the wall-clock time of simulated time 0
 };
 
-// Step 12 of a pass: every pending event is dispatched; in a real-time run
-// the dispatch then goes on, asleep between events, until the pass's time.
-void DispatchEvents(Pacing& pacing, double elapsedTime);
-
 } // namespace run

@@ -125,7 +125,12 @@ void RunController::FramePass(Run& run) {
     render::PresentScene(*run.Drawing.Bitmaps.SceneBitmap, window_.SceneCanvas());
     if (BeforeDispatch)
         BeforeDispatch(run.Drawing.PassCounter);
-    DispatchEvents(run.Pace, run.ElapsedTime);
+    // In a real-time run the dispatch goes on until the wall clock has caught
+    // up with the simulated time; otherwise the next pass follows at once.
+    if (RealTimeRuns)
+        window_.DispatchEventsUntil(run.Pace.DispatchUntil(run.ElapsedTime, PacingClock::now()));
+    else
+        window_.DispatchEvents();
     StepPendulum(Pendulum1);
     // Read anew: a run nested in the dispatch above may have ended and let the
     // user change the mode before this pass resumed.

@@ -5,6 +5,7 @@
 #include "render/Scene.h"
 #include "run/RunStart.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -34,6 +35,12 @@ class RunWindow {
     virtual tk::TCanvas& SceneCanvas() = 0;
     virtual tk::TCanvas& Diagram1Canvas() = 0;
     virtual tk::TCanvas& Diagram2Canvas() = 0;
+
+    // Step 12 of a pass: every pending event is dispatched, and its handlers
+    // may start, stop or single-step runs inside it. The timed form goes on
+    // dispatching, asleep between events, until the deadline has passed.
+    virtual void DispatchEvents() = 0;
+    virtual void DispatchEventsUntil(std::chrono::steady_clock::time_point deadline) = 0;
 
     // A call for a later event dispatch, dropped with the window; and whether
     // the window is still open to take one.
