@@ -1,6 +1,6 @@
 #pragma once
 // The form (built from a stored window description) and the application object.
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "HeapCounter.h"
+#include "tests/alloc/HeapCounter.h"
 
 #include <execinfo.h>
 #include <link.h>

@@ -1,6 +1,6 @@
 // The counter the allocation tests rely on: it counts, and it tells our
 // allocations from Qt's, looking through the C++ runtime in between.
-#include "HeapCounter.h"
+#include "tests/alloc/HeapCounter.h"
 
 #include <QString>
 #include <gtest/gtest.h>

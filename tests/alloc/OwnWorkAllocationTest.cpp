@@ -1,8 +1,8 @@
 // The program's own work in a frame pass, without Qt: the Runge–Kutta steps,
 // the scene and diagrams drawn on bitmaps and on a plain canvas standing in
 // for the paint boxes, and the time text. Only the set-up may allocate.
-#include "HeapCounter.h"
-#include "RenderTestSupport.h"
+#include "tests/alloc/HeapCounter.h"
+#include "tests/render/RenderTestSupport.h"
 
 #include "dynamics/Pendulum.h"
 #include "render/FramePass.h"

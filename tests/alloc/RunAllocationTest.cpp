@@ -2,8 +2,8 @@
 // counted at the point where each pass dispatches its events. A pass of ours
 // allocates nothing; what Qt allocates for the time caption, the repaints and
 // the dispatch must neither grow nor stay behind as the run goes on.
-#include "HeapCounter.h"
-#include "WindowFixture.h"
+#include "tests/alloc/HeapCounter.h"
+#include "tests/window/WindowFixture.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

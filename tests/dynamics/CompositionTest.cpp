@@ -1,7 +1,7 @@
 // The Runge–Kutta step is the composition of its parts, in a fixed order and
 // grouping: S + t3·((((k1 + k4)·0.5) + k2) + k3), with h = Δt/2 and t3 = Δt/3
 // each computed in extended precision and stored in the state's precision.
-#include "StateBits.h"
+#include "tests/dynamics/StateBits.h"
 
 using statebits::SameBits;
 

@@ -1,5 +1,5 @@
 // The equations of motion at states whose slopes are known exactly.
-#include "StateBits.h"
+#include "tests/dynamics/StateBits.h"
 
 #include <cmath>
 

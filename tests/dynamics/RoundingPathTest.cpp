@@ -1,6 +1,6 @@
 // A double pendulum computes in extended precision and rounds each stored
 // element twice; plain double arithmetic rounds once and gives other numbers.
-#include "StateBits.h"
+#include "tests/dynamics/StateBits.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The equations are odd in the state, the wrap is symmetric and rounding to
 // nearest is symmetric in sign: a mirrored start must stay mirrored exactly,
 // which also needs a sine that is odd and a cosine that is even, bit for bit.
-#include "StateBits.h"
+#include "tests/dynamics/StateBits.h"
 
 using statebits::Negated;
 using statebits::SameBits;

@@ -1,6 +1,6 @@
 // Bringing the angles back into [-π, π] after a step, seen with TimeStep 0 so
 // that the step itself changes nothing.
-#include "StateBits.h"
+#include "tests/dynamics/StateBits.h"
 
 #include <cmath>
 

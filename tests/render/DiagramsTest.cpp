@@ -1,6 +1,6 @@
 // The two diagrams drawn from the trail history and shown on their paint boxes.
-#include "RenderTestSupport.h"
 #include "render/Trails.h"
+#include "tests/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 

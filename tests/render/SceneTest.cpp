@@ -1,6 +1,6 @@
 // Scene geometry, the positions of the bobs and the pixels of the scene.
 #include "render/Scene.h"
-#include "RenderTestSupport.h"
+#include "tests/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 

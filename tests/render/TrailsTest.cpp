@@ -1,6 +1,6 @@
 // Filling and sampling the trail history.
 #include "render/Trails.h"
-#include "RenderTestSupport.h"
+#include "tests/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // remote display or an automation tool delivers them. Each stop followed by a
 // start in one dispatch nests a run; past the bound the start waits for the
 // runs beneath to unwind, so none is lost and the stack stays shallow.
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

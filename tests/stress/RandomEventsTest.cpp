@@ -7,7 +7,7 @@
 //
 // A longer or different run is one command:
 //   WIRRLAUF_STRESS_EVENTS=100000 WIRRLAUF_STRESS_SEED=7 build/tests/stress/stress_test
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 #include "run/NumericFields.h"
 

@@ -1,6 +1,6 @@
 // The align layout: order of the alignments, bevels taking their pixels, and
 // an aligned control's new size moving its siblings.
-#include "ToolkitFixture.h"
+#include "tests/toolkit/ToolkitFixture.h"
 
 #include <QFrame>
 

@@ -1,5 +1,5 @@
 // The controls of the main window as the user works them.
-#include "MainWindowForm.h"
+#include "tests/toolkit/MainWindowForm.h"
 
 #include <QLineEdit>
 #include <QPushButton>

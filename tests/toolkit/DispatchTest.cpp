@@ -1,7 +1,7 @@
 // The application's dispatch: ProcessMessages runs what is pending (also a
 // click on the handler that is running), faults in handlers are reported and
 // the loop goes on, and closing inside a nested dispatch ends Run afterwards.
-#include "ToolkitFixture.h"
+#include "tests/toolkit/ToolkitFixture.h"
 
 #include <QTimer>
 

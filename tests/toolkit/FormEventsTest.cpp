@@ -1,6 +1,6 @@
 // The events of a form and its paint boxes: one activation before any paint,
 // paint requests of the window system only, posted and coalesced; closing.
-#include "ToolkitFixture.h"
+#include "tests/toolkit/ToolkitFixture.h"
 
 #include <QScreen>
 #include <QTest>

@@ -1,6 +1,6 @@
 // A window description that the loader cannot read exactly is an error naming
 // what is wrong, never a control with a silent default.
-#include "ToolkitFixture.h"
+#include "tests/toolkit/ToolkitFixture.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 // Qt's own texts in the window speak German, whatever the locale, once the
 // application object stands; without the translations the program goes on.
-#include "ToolkitFixture.h"
+#include "tests/toolkit/ToolkitFixture.h"
 
-#include "toolkit/QtStartUp.h"
+#include "toolkit/qt/QtStartUp.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's real description, with handlers that record their calls;
 // Panel2Resize does what the window's own does: it splits the right-hand panel.
-#include "ToolkitFixture.h"
+#include "tests/toolkit/ToolkitFixture.h"
 
 class MainWindowForm : public tk::TForm {
   public:

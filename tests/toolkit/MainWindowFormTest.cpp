@@ -1,6 +1,6 @@
 // The main window as its description makes it: bounds at run time, the
 // window's own settings, the order of the start-up events and the keyboard.
-#include "MainWindowForm.h"
+#include "tests/toolkit/MainWindowForm.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 // Dispatching until a deadline, as the passes of a real-time run do: what is
 // pending and what arrives meanwhile is dispatched, handlers may dispatch in
 // turn, and the wait ends at its deadline, not before, whatever they do.
-#include "ToolkitFixture.h"
+#include "tests/toolkit/ToolkitFixture.h"
 
 #include "toolkit/PacedDispatch.h"
 

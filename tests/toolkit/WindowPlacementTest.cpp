@@ -1,7 +1,7 @@
 // Where the fixed-size main window opens: centred on a screen it fits, with
 // its title bar and left edge kept on a screen too small for it. Centring
 // rounds a half pixel right and down, as Qt's alignment does.
-#include "toolkit/FormWidget.h"
+#include "toolkit/qt/FormWidget.h"
 
 #include <gtest/gtest.h>
 

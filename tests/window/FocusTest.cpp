@@ -1,6 +1,6 @@
 // A run disables the mode buttons; the keyboard focus on one of them must not
 // jump into a start field, where the next key would replace its text.
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,5 +1,5 @@
 // The main window as the user first sees it.
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 // Runs in real time (--echtzeit): the passes keep step with the wall clock,
 // and stops, single frames and nested runs go exactly as in unpaced runs.
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 #include "run/Pacing.h"
 

@@ -1,6 +1,6 @@
 // Runs, stops and single frames, driven through the window's handlers at the
 // point where a pass dispatches its events.
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 #include "run/NumericFields.h"
 

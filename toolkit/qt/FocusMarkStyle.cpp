@@ -1,4 +1,4 @@
-#include "FocusMarkStyle.h"
+#include "toolkit/qt/FocusMarkStyle.h"
 
 #include <QPainter>
 #include <QPen>

@@ -2,7 +2,7 @@
 // The widget behind a control, as the kind the control's wrapper needs. The
 // form loader pairs them; should a pair ever not match, the error names the
 // control instead of the program reading one widget as another.
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 #include <QWidget>
 

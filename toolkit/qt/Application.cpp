@@ -1,7 +1,7 @@
-#include "Forms.h"
-#include "QtStartUp.h"
+#include "toolkit/Forms.h"
+#include "toolkit/qt/QtStartUp.h"
 
-#include "FocusMarkStyle.h"
+#include "toolkit/qt/FocusMarkStyle.h"
 
 #include <QApplication>
 #include <QIcon>

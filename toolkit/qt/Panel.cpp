@@ -1,8 +1,8 @@
-#include "Panel.h"
+#include "toolkit/qt/Panel.h"
 
-#include "Events.h"
-#include "Layout.h"
-#include "WidgetCast.h"
+#include "toolkit/qt/HandlerGuard.h"
+#include "toolkit/qt/Layout.h"
+#include "toolkit/qt/WidgetCast.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "toolkit/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "Forms.h"
+#include "toolkit/Forms.h"
 
-#include "Events.h"
-#include "FormImpl.h"
-#include "FormLoader.h"
+#include "toolkit/qt/FormImpl.h"
+#include "toolkit/qt/FormLoader.h"
+#include "toolkit/qt/HandlerGuard.h"
 
 #include <QAbstractEventDispatcher>
 #include <QMetaObject>

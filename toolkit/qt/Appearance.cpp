@@ -1,4 +1,4 @@
-#include "Appearance.h"
+#include "toolkit/qt/Appearance.h"
 
 #include <QFont>
 #include <QPalette>

@@ -1,8 +1,8 @@
 #pragma once
 // What a form holds besides its public face: the window with all child
 // widgets, the control objects, and the events the description wires.
-#include "FormWidget.h"
-#include "Forms.h"
+#include "toolkit/Forms.h"
+#include "toolkit/qt/FormWidget.h"
 
 #include <QJsonObject>
 

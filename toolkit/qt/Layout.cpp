@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "toolkit/qt/Layout.h"
 
 #include <QSet>
 #include <QVariant>

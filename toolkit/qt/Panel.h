@@ -1,6 +1,6 @@
 #pragma once
 // A panel: a container with bevels, a background colour and a centred caption.
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
-#include "UpDown.h"
+#include "toolkit/qt/UpDown.h"
 
-#include "Controls.h"
-#include "WidgetCast.h"
+#include "toolkit/Controls.h"
+#include "toolkit/qt/WidgetCast.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

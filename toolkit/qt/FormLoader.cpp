@@ -1,14 +1,14 @@
-#include "FormLoader.h"
+#include "toolkit/qt/FormLoader.h"
 
-#include "Appearance.h"
-#include "Events.h"
-#include "Label.h"
-#include "Layout.h"
-#include "PaintBox.h"
-#include "Panel.h"
-#include "PropertyReader.h"
-#include "UpDown.h"
-#include "WidgetCast.h"
+#include "toolkit/qt/Appearance.h"
+#include "toolkit/qt/HandlerGuard.h"
+#include "toolkit/qt/Label.h"
+#include "toolkit/qt/Layout.h"
+#include "toolkit/qt/PaintBox.h"
+#include "toolkit/qt/Panel.h"
+#include "toolkit/qt/PropertyReader.h"
+#include "toolkit/qt/UpDown.h"
+#include "toolkit/qt/WidgetCast.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "PaintBox.h"
+#include "toolkit/qt/PaintBox.h"
 
-#include "Events.h"
-#include "WidgetCast.h"
+#include "toolkit/qt/HandlerGuard.h"
+#include "toolkit/qt/WidgetCast.h"
 
 #include <QCoreApplication>
 #include <QEvent>

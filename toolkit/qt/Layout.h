@@ -2,7 +2,7 @@
 // The align layout: a parent's client area (its rectangle less its bevels) is
 // handed out to its aligned children, top ones first, then bottom, left,
 // right, and the client-aligned ones take what remains.
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 #include <QRect>
 

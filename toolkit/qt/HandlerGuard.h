@@ -1,7 +1,7 @@
 #pragma once
 // How the toolkit calls the program's handlers: always inside the application's
 // guard, so that no exception ever travels through Qt's event handling.
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 #include <functional>
 

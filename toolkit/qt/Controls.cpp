@@ -1,9 +1,9 @@
 // The controls that wrap Qt's standard widgets as they are.
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
-#include "FormWidget.h"
-#include "Layout.h"
-#include "WidgetCast.h"
+#include "toolkit/qt/FormWidget.h"
+#include "toolkit/qt/Layout.h"
+#include "toolkit/qt/WidgetCast.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

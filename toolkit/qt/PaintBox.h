@@ -4,7 +4,7 @@
 // repaint, so the picture must not depend on paint requests; those that the
 // window system does make are handed to the program as OnPaint, posted so that
 // the handler never runs inside Qt's paint handling.
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 #include <QImage>
 #include <QWidget>

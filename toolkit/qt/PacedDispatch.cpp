@@ -1,6 +1,6 @@
-#include "PacedDispatch.h"
+#include "toolkit/PacedDispatch.h"
 
-#include "Forms.h"
+#include "toolkit/Forms.h"
 
 #include <QCoreApplication>
 #include <QTimer>

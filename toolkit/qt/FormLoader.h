@@ -2,7 +2,7 @@
 // Builds a form from its window description: a JSON object with the window's
 // own properties and, under "Controls", a flat list of controls, each naming
 // its kind and (unless it sits on the form itself) a parent listed before it.
-#include "FormImpl.h"
+#include "toolkit/qt/FormImpl.h"
 
 #include <memory>
 #include <string>

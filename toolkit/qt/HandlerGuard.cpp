@@ -1,6 +1,6 @@
-#include "Events.h"
+#include "toolkit/qt/HandlerGuard.h"
 
-#include "Forms.h"
+#include "toolkit/Forms.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Colours and fonts of a window description, as the widgets show them.
-#include "PropertyReader.h"
+#include "toolkit/qt/PropertyReader.h"
 
 #include <QColor>
 

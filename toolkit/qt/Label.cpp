@@ -1,7 +1,7 @@
-#include "Label.h"
+#include "toolkit/qt/Label.h"
 
-#include "Controls.h"
-#include "WidgetCast.h"
+#include "toolkit/Controls.h"
+#include "toolkit/qt/WidgetCast.h"
 
 #include <QFontMetrics>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "FormWidget.h"
+#include "toolkit/qt/FormWidget.h"
 
-#include "Events.h"
-#include "Forms.h"
+#include "toolkit/Forms.h"
+#include "toolkit/qt/HandlerGuard.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "QtStartUp.h"
+#include "toolkit/qt/QtStartUp.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "PropertyReader.h"
+#include "toolkit/qt/PropertyReader.h"
 
 #include <QStringList>
 
