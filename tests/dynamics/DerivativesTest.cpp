@@ -2,6 +2,7 @@
 #include "tests/dynamics/StateBits.h"
 
 #include <cmath>
+#include <utility>
 
 using statebits::Hex;
 using statebits::SameBits;
@@ -101,5 +102,22 @@ TEST(Derivatives, ParallelArmsMultiplyByTheQuotientOneOverK) {
                 << k << " " << theta;
             EXPECT_EQ(slopeExt.Omega2, 0.0L);
         }
+    }
+}
+
+// Hanging straight down with speeds only: c is 1 and s is 0, so the speeds
+// drop out and nothing accelerates. c and s swapped, or an s of the wrong
+// difference, would turn the squared speeds into accelerations.
+TEST(Derivatives, SpeedsAloneAtTheBottomGiveNoAcceleration) {
+    SimParams.LengthFactor = 0.8;
+    for (const auto& [omega1, omega2] : {std::pair{1.5, -0.5}, {-4.0, 3.0}, {7.0, 7.0}}) {
+        const PendulumState slope = Derivatives({0.0, omega1, 0.0, omega2});
+        EXPECT_EQ(slope.Omega1, 0.0) << omega1 << " " << omega2;
+        EXPECT_EQ(slope.Omega2, 0.0) << omega1 << " " << omega2;
+
+        const PendulumStateExt slopeExt =
+            DerivativesExt({0.0L, omega1 * (1 + 0x1p-62L), 0.0L, omega2 * (1 - 0x1p-63L)});
+        EXPECT_EQ(slopeExt.Omega1, 0.0L) << omega1 << " " << omega2;
+        EXPECT_EQ(slopeExt.Omega2, 0.0L) << omega1 << " " << omega2;
     }
 }

@@ -1,85 +1,71 @@
 // Invalid operations, divisions by zero and overflows inside a step are
 // faults that leave the step; underflow and inexact results are not.
-#include "dynamics/Pendulum.h"
-
-#include <gtest/gtest.h>
+#include "tests/dynamics/Pendulums.h"
 
 #include <cfenv>
-#include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr double Inf = std::numeric_limits<double>::infinity();
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+template <class P>
+class StepFaults : public testing::Test {};
+TYPED_TEST_SUITE(StepFaults, BothPendulums, PendulumName);
 
+template <class P>
 struct FaultCase {
     const char* Name;
-    PendulumState Start;
+    typename P::State Start;
     double LengthFactor;
     int Flag;              // must be among the raised flags
     const char* InMessage; // and named in the text for the user
 };
 
-const FaultCase Cases[] = {
-    {"huge omega", {0.5, 1e200, 0.25, 0.0}, 0.8, FE_OVERFLOW, "Überlauf"},
-    {"infinite angle", {Inf, 0.0, 0.25, 0.0}, 0.8, FE_INVALID, "ungültige Operation"},
-    {"NaN omega", {0.5, NaN, 0.25, 0.0}, 0.8, FE_INVALID, "ungültige Operation"},
-    {"zero length factor", {0.5, 0.0, 0.25, 0.0}, 0.0, FE_DIVBYZERO, "Division durch Null"},
-};
-
-template <class State, class Step>
-void ExpectFault(const FaultCase& c, State start, Step step) {
-    SimParams.LengthFactor = c.LengthFactor;
-    SimParams.TimeStep = 0.01;
-    try {
-        step(start);
-        ADD_FAILURE() << c.Name << ": no fault";
-    } catch (const FloatingPointFault& fault) {
-        EXPECT_TRUE(fault.Raised() & c.Flag) << c.Name;
-        const std::string text = fault.what();
-        EXPECT_EQ(text.rfind("Gleitkommafehler: ", 0), 0u) << text;
-        EXPECT_NE(text.find(c.InMessage), std::string::npos) << c.Name << ": " << text;
-    }
-    EXPECT_EQ(std::fetestexcept(FaultFlags()), 0) << c.Name << ": flags left raised";
+template <class P>
+std::vector<FaultCase<P>> Cases() {
+    using Real = typename P::Real;
+    const Real inf = std::numeric_limits<Real>::infinity();
+    const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    return {
+        {"huge omega", {0.5, P::Huge, 0.25, 0.0}, 0.8, FE_OVERFLOW, "Überlauf"},
+        {"infinite angle", {inf, 0.0, 0.25, 0.0}, 0.8, FE_INVALID, "ungültige Operation"},
+        {"NaN omega", {0.5, nan, 0.25, 0.0}, 0.8, FE_INVALID, "ungültige Operation"},
+        {"zero length factor", {0.5, 0.0, 0.25, 0.0}, 0.0, FE_DIVBYZERO, "Division durch Null"},
+    };
 }
 
 } // namespace
 
-TEST(StepPendulum, ArithmeticFaultsAreThrown) {
-    for (const FaultCase& c : Cases)
-        ExpectFault(c, c.Start, [](PendulumState& s) { StepPendulum(s); });
-}
-
-TEST(StepPendulumExt, ArithmeticFaultsAreThrown) {
-    for (FaultCase c : Cases) {
-        PendulumStateExt start{c.Start.Theta1, c.Start.Omega1, c.Start.Theta2, c.Start.Omega2};
-        if (c.Flag == FE_OVERFLOW)
-            start.Omega1 = 1e3000L; // its square is beyond even the extended range
-        ExpectFault(c, start, [](PendulumStateExt& s) { StepPendulumExt(s); });
+TYPED_TEST(StepFaults, ArithmeticFaultsAreThrown) {
+    for (FaultCase<TypeParam> c : Cases<TypeParam>()) {
+        UseParams(c.LengthFactor, 0.01);
+        try {
+            TypeParam::Step(c.Start);
+            ADD_FAILURE() << c.Name << ": no fault";
+        } catch (const FloatingPointFault& fault) {
+            EXPECT_TRUE(fault.Raised() & c.Flag) << c.Name;
+            const std::string text = fault.what();
+            EXPECT_EQ(text.rfind("Gleitkommafehler: ", 0), 0u) << text;
+            EXPECT_NE(text.find(c.InMessage), std::string::npos) << c.Name << ": " << text;
+        }
+        EXPECT_EQ(std::fetestexcept(FaultFlags()), 0) << c.Name << ": flags left raised";
     }
 }
 
-TEST(StepPendulum, UnderflowAndInexactPassSilently) {
-    SimParams.LengthFactor = 0.8;
-    SimParams.TimeStep = 0.01;
+TYPED_TEST(StepFaults, UnderflowAndInexactPassSilently) {
+    UseParams(0.8, 0.01);
     // Subnormal results: tiny and inexact, so they raise the underflow flag.
-    PendulumState state{1e-310, 1e-310, -1e-310, 1e-310};
+    const auto tiny = TypeParam::Tiny;
+    typename TypeParam::State state{tiny, tiny, -tiny, tiny};
     std::feclearexcept(FE_ALL_EXCEPT);
-    EXPECT_NO_THROW(StepPendulum(state));
-    EXPECT_TRUE(std::fetestexcept(FE_UNDERFLOW)) << "the double case does not underflow";
-
-    PendulumStateExt ext{1e-4940L, 1e-4940L, -1e-4940L, 1e-4940L};
-    std::feclearexcept(FE_ALL_EXCEPT);
-    EXPECT_NO_THROW(StepPendulumExt(ext));
-    EXPECT_TRUE(std::fetestexcept(FE_UNDERFLOW)) << "the extended case does not underflow";
+    EXPECT_NO_THROW(TypeParam::Step(state));
+    EXPECT_TRUE(std::fetestexcept(FE_UNDERFLOW)) << "the case does not underflow";
 }
 
-TEST(StepPendulum, FaultFlagsRaisedBeforeTheStepAreNotBlamedOnIt) {
-    SimParams.LengthFactor = 0.8;
-    SimParams.TimeStep = 0.01;
+TYPED_TEST(StepFaults, FaultFlagsRaisedBeforeTheStepAreNotBlamedOnIt) {
+    UseParams(0.8, 0.01);
     std::feraiseexcept(FE_INVALID | FE_OVERFLOW | FE_DIVBYZERO);
-    PendulumState state{0.5, 1.0, 0.25, 0.0};
-    EXPECT_NO_THROW(StepPendulum(state));
+    auto state = StateOf<TypeParam>(0.5L, 1.0L, 0.25L, 0.0L);
+    EXPECT_NO_THROW(TypeParam::Step(state));
 }

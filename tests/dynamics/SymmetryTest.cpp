@@ -1,6 +1,7 @@
 // The equations are odd in the state, the wrap is symmetric and rounding to
 // nearest is symmetric in sign: a mirrored start must stay mirrored exactly,
 // which also needs a sine that is odd and a cosine that is even, bit for bit.
+#include "tests/dynamics/Pendulums.h"
 #include "tests/dynamics/StateBits.h"
 
 using statebits::Negated;
@@ -8,45 +9,35 @@ using statebits::SameBits;
 
 namespace {
 
-constexpr int Steps = 5000; // 50 simulated seconds: far into the chaotic motion
+template <class P>
+class StepSymmetry : public testing::Test {};
+TYPED_TEST_SUITE(StepSymmetry, BothPendulums, PendulumName);
 
-template <class Real, class Step>
-void ExpectMirrored(BasicPendulumState<Real> state, Step step) {
-    SimParams.LengthFactor = 0.8;
-    SimParams.TimeStep = 0.01;
-    BasicPendulumState<Real> mirror = Negated(state);
-    for (int i = 1; i <= Steps; ++i) {
-        step(state);
-        step(mirror);
-        ASSERT_TRUE(SameBits(mirror, Negated(state))) << "after step " << i;
-    }
-}
+constexpr int Steps = 5000; // 50 simulated seconds: far into the chaotic motion
 
 } // namespace
 
-TEST(StepPendulum, MirroredStartStaysMirroredBitForBit) {
-    ExpectMirrored(PendulumState{0.7853981633974483, 1.0, 2.356194490192345, 0.0},
-                   [](PendulumState& s) { StepPendulum(s); });
-    ExpectMirrored(PendulumState{3.0, -4.0, -1.0, 5.001},
-                   [](PendulumState& s) { StepPendulum(s); });
-}
-
-TEST(StepPendulumExt, MirroredStartStaysMirroredBitForBit) {
-    ExpectMirrored(PendulumStateExt{DegreesToRadians(45), 1.0L, DegreesToRadians(135), 0.0L},
-                   [](PendulumStateExt& s) { StepPendulumExt(s); });
-    ExpectMirrored(PendulumStateExt{3.0L, -4.0L, -1.0L, 5.001L},
-                   [](PendulumStateExt& s) { StepPendulumExt(s); });
-}
-
-TEST(StepPendulum, ZerosStayZeros) {
-    SimParams.LengthFactor = 0.8;
-    SimParams.TimeStep = 0.04;
-    PendulumState state{};
-    PendulumStateExt ext{};
-    for (int i = 0; i < 1000; ++i) {
-        StepPendulum(state);
-        StepPendulumExt(ext);
+TYPED_TEST(StepSymmetry, MirroredStartStaysMirroredBitForBit) {
+    const typename TypeParam::State starts[] = {
+        StateOf<TypeParam>(DegreesToRadians(45), 1, DegreesToRadians(135), 0),
+        StateOf<TypeParam>(3.0L, -4.0L, -1.0L, 5.001L),
+    };
+    for (auto state : starts) {
+        UseParams(0.8, 0.01);
+        auto mirror = Negated(state);
+        for (int i = 1; i <= Steps; ++i) {
+            TypeParam::Step(state);
+            TypeParam::Step(mirror);
+            ASSERT_TRUE(SameBits(mirror, Negated(state))) << "after step " << i;
+        }
     }
-    EXPECT_TRUE(SameBits(state, PendulumState{}));
-    EXPECT_TRUE(SameBits(ext, PendulumStateExt{}));
+}
+
+// Hanging straight down at rest: every slope element is zero, at every stage.
+TYPED_TEST(StepSymmetry, ZerosStayZeros) {
+    UseParams(0.8, 0.04);
+    typename TypeParam::State state{};
+    for (int i = 0; i < 1000; ++i)
+        TypeParam::Step(state);
+    EXPECT_TRUE(SameBits(state, typename TypeParam::State{}));
 }
