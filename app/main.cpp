@@ -19,9 +19,12 @@ int main(int argc, char** argv) {
     tk::Application->Initialize();
     tk::Application->SetTitle("Wirrlauf");
     try {
+        // As the desktop entry shows the program.
+        tk::Application->SetIcon(":/icons/wirrlauf.png");
         tk::Application->CreateForm(Form1);
     } catch (const std::exception& e) {
-        // A window description that cannot be read leaves nothing to show.
+        // An icon or a window description that cannot be read: the build is
+        // broken, and nothing is shown.
         tk::Application->HandleException(e.what());
         return 1;
     }

@@ -79,6 +79,9 @@ class TApplication {
     void Initialize(); // establishes the floating-point environment of the program
     void SetTitle(const std::string& title);
     std::string Title() const;
+    // The icon of every window, from the program's resources (":/icons/...");
+    // one that cannot be read is an error naming it, and the icon stays as it was.
+    void SetIcon(const std::string& resourcePath);
     // The first form created becomes the main form; the application owns them all.
     template <class T>
     void CreateForm(T*& form) {

@@ -3,6 +3,7 @@
 #include "tests/toolkit/MainWindowForm.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QTest>
 
@@ -58,6 +59,21 @@ TEST_F(MainWindowTest, AFixedWindowCentredWithItsTitleAsGiven) {
     // Verdana is asked for at 13 pixels; fontconfig gives what it has.
     EXPECT_EQ(WidgetOf(form, "E2")->font().pixelSize(), 13);
     EXPECT_EQ(WidgetOf(form, "L1")->font().pixelSize(), 12);
+}
+
+TEST_F(MainWindowTest, CarriesTheIconTheProgramGivesAndANamedErrorForOneThatIsMissing) {
+    tk::Application->SetIcon(":/icons/wirrlauf.png");
+    ShowAndSettle();
+    const QIcon icon = form.Widget()->windowIcon();
+    EXPECT_EQ(icon.cacheKey(), QApplication::windowIcon().cacheKey());
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(64, 64)}));
+    try {
+        tk::Application->SetIcon(":/icons/none.png");
+        ADD_FAILURE() << "a missing icon was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("':/icons/none.png'"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(form.Widget()->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 TEST_F(MainWindowTest, FirstShowSplitsTheDiagramsThenActivatesThenPaints) {

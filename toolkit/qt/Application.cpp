@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -12,6 +13,7 @@
 
 #include <cfenv>
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 namespace tk {
@@ -71,9 +73,6 @@ TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl
     // (a message box closing before the main form is shown must not end it).
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new FocusMarkStyle);
-    // The program's icon in its resources, as the desktop entry shows it:
-    // every window carries it in its title bar and task bar entry.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/wirrlauf.png")));
     Application = this;
 }
 
@@ -97,6 +96,16 @@ void TApplication::SetTitle(const std::string& title) {
 
 std::string TApplication::Title() const {
     return QCoreApplication::applicationName().toStdString();
+}
+
+void TApplication::SetIcon(const std::string& resourcePath) {
+    const QString path = QString::fromStdString(resourcePath);
+    // QIcon takes a file it cannot read without a word and shows nothing.
+    if (!QImageReader(path).canRead())
+        throw std::runtime_error("no icon '" + resourcePath + "'");
+    // Every window carries it in its title bar and task bar entry, those
+    // shown already too.
+    QApplication::setWindowIcon(QIcon(path));
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
