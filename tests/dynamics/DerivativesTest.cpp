@@ -1,4 +1,5 @@
 // The equations of motion at states whose slopes are known exactly.
+#include "tests/dynamics/Pendulums.h"
 #include "tests/dynamics/StateBits.h"
 
 #include <cmath>
@@ -8,6 +9,18 @@ using statebits::Hex;
 using statebits::SameBits;
 
 namespace {
+
+template <class P>
+class Slopes : public testing::Test {};
+TYPED_TEST_SUITE(Slopes, BothPendulums, PendulumName);
+
+// A value just off x, by less than half a unit in the last place of a double:
+// the extended pendulum holds one that no double equals, the double pendulum
+// holds x itself.
+template <class P>
+typename P::Real Nudged(double x) {
+    return static_cast<typename P::Real>(x * (1 + 0x1p-62L));
+}
 
 constexpr double NearestPi = 3.141592653589793; // the double nearest π, below the extended π
 
@@ -86,21 +99,18 @@ TEST(Derivatives, AngleSlopesAreTheStatesOmegasBitForBit) {
 // With both arms at the same angle, c is exactly 1 and s is 0, and the
 // equations shrink to: upper arm -sin θ · (1/K), lower arm 0. The bracket is
 // multiplied by the extended quotient 1/K, never divided by K.
-TEST(Derivatives, ParallelArmsMultiplyByTheQuotientOneOverK) {
+TYPED_TEST(Slopes, ParallelArmsMultiplyByTheQuotientOneOverK) {
+    using Real = typename TypeParam::Real;
     for (const double k : {0.8, 0.7, 1.3}) {
         SimParams.LengthFactor = k;
         const long double quotient = 1 / static_cast<long double>(k);
         for (const double theta : {0.1, 0.3, 1.0, 2.0, -2.5, 3.0}) {
-            const PendulumState slope = Derivatives({theta, 1.5, theta, -0.5});
-            const double expected = static_cast<double>(-std::sin((long double)theta) * quotient);
+            const Real angle = Nudged<TypeParam>(theta);
+            const auto slope = TypeParam::Slope({angle, 1.5, angle, -0.5});
+            const auto expected =
+                static_cast<Real>(-std::sin(static_cast<long double>(angle)) * quotient);
             EXPECT_TRUE(SameBits(slope.Omega1, expected)) << k << " " << theta;
-            EXPECT_EQ(slope.Omega2, 0.0);
-
-            const long double thetaExt = theta * (1 + 0x1p-62L);
-            const PendulumStateExt slopeExt = DerivativesExt({thetaExt, 1.5L, thetaExt, -0.5L});
-            EXPECT_TRUE(SameBits(slopeExt.Omega1, -std::sin(thetaExt) * quotient))
-                << k << " " << theta;
-            EXPECT_EQ(slopeExt.Omega2, 0.0L);
+            EXPECT_EQ(slope.Omega2, 0.0) << k << " " << theta;
         }
     }
 }
@@ -108,16 +118,12 @@ TEST(Derivatives, ParallelArmsMultiplyByTheQuotientOneOverK) {
 // Hanging straight down with speeds only: c is 1 and s is 0, so the speeds
 // drop out and nothing accelerates. c and s swapped, or an s of the wrong
 // difference, would turn the squared speeds into accelerations.
-TEST(Derivatives, SpeedsAloneAtTheBottomGiveNoAcceleration) {
+TYPED_TEST(Slopes, SpeedsAloneAtTheBottomGiveNoAcceleration) {
     SimParams.LengthFactor = 0.8;
     for (const auto& [omega1, omega2] : {std::pair{1.5, -0.5}, {-4.0, 3.0}, {7.0, 7.0}}) {
-        const PendulumState slope = Derivatives({0.0, omega1, 0.0, omega2});
+        const auto slope =
+            TypeParam::Slope({0.0, Nudged<TypeParam>(omega1), 0.0, Nudged<TypeParam>(omega2)});
         EXPECT_EQ(slope.Omega1, 0.0) << omega1 << " " << omega2;
         EXPECT_EQ(slope.Omega2, 0.0) << omega1 << " " << omega2;
-
-        const PendulumStateExt slopeExt =
-            DerivativesExt({0.0L, omega1 * (1 + 0x1p-62L), 0.0L, omega2 * (1 - 0x1p-63L)});
-        EXPECT_EQ(slopeExt.Omega1, 0.0L) << omega1 << " " << omega2;
-        EXPECT_EQ(slopeExt.Omega2, 0.0L) << omega1 << " " << omega2;
     }
 }
