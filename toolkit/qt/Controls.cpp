@@ -1,8 +1,8 @@
 // The controls that wrap Qt's standard widgets as they are.
 #include "toolkit/Controls.h"
 
+#include "toolkit/qt/AlignLayout.h"
 #include "toolkit/qt/FormWidget.h"
-#include "toolkit/qt/Layout.h"
 #include "toolkit/qt/WidgetCast.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "toolkit/qt/FormLoader.h"
 
+#include "toolkit/qt/AlignLayout.h"
 #include "toolkit/qt/Appearance.h"
 #include "toolkit/qt/HandlerGuard.h"
 #include "toolkit/qt/Label.h"
-#include "toolkit/qt/Layout.h"
 #include "toolkit/qt/PaintBox.h"
 #include "toolkit/qt/Panel.h"
 #include "toolkit/qt/PropertyReader.h"

@@ -1,7 +1,7 @@
 #include "toolkit/qt/Panel.h"
 
+#include "toolkit/qt/AlignLayout.h"
 #include "toolkit/qt/HandlerGuard.h"
-#include "toolkit/qt/Layout.h"
 #include "toolkit/qt/WidgetCast.h"
 
 namespace tk {

@@ -1,4 +1,4 @@
-#include "toolkit/qt/Layout.h"
+#include "toolkit/qt/AlignLayout.h"
 
 #include <QSet>
 #include <QVariant>
