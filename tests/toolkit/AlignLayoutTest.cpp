@@ -1,5 +1,6 @@
 // The align layout: order of the alignments, bevels taking their pixels, and
 // an aligned control's new size moving its siblings.
+#include "toolkit/qt/AlignLayout.h"
 #include "tests/toolkit/ToolkitFixture.h"
 
 #include <QFrame>
@@ -50,6 +51,22 @@ TEST_P(AlignLayoutTest, TopBottomLeftRightThenClientInsideTheBevels) {
     EXPECT_EQ(BoundsOf(form, "C"), (std::vector<int>{i + 30, i + 10, width - 70, height - 30}));
     // What the bevels draw is what they take.
     EXPECT_EQ(static_cast<QFrame*>(WidgetOf(form, "P"))->frameWidth(), i);
+    // The panel's layout hints what its edges take, bevels aside.
+    const auto* layout = dynamic_cast<tk::AlignLayout*>(WidgetOf(form, "P")->layout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->sizeHint(), QSize(30 + 40, 10 + 20));
+}
+
+TEST_P(AlignLayoutTest, ADeletedControlLeavesItsPlaceToTheOthers) {
+    const BevelCase bevels = GetParam();
+    TestForm form(FormJson(AlignedPanels(bevels)));
+    delete WidgetOf(form, "T");
+    form.Find<tk::TPanel>("P").SetHeight(120);
+    const int i = bevels.inset;
+    const int width = 200 - 2 * i;
+    const int height = 120 - 2 * i;
+    EXPECT_EQ(BoundsOf(form, "B"), (std::vector<int>{i, i + height - 20, width, 20}));
+    EXPECT_EQ(BoundsOf(form, "C"), (std::vector<int>{i + 30, i, width - 70, height - 20}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,6 +93,35 @@ TEST_F(ToolkitTest, ANewHeightOfATopControlMovesTheClientControlAndItsChildren) 
     // A client-aligned control cannot leave its place.
     form.Find<tk::TPanel>("C").SetHeight(10);
     EXPECT_EQ(BoundsOf(form, "C"), (std::vector<int>{0, 120, 300, 80}));
+}
+
+// The left panel's handler keeps the top one a fifth of the parent's height:
+// a new height of the top panel resizes the left one, whose handler moves the
+// top one back while the layout runs, and the layout must run again for the
+// others to follow.
+TEST_F(ToolkitTest, AResizeHandlerThatMovesASiblingIsFollowedByTheOthers) {
+    tk::TForm* self = nullptr;
+    const auto keepTopAFifth = [&self](tk::TObject*) {
+        self->Find<tk::TPanel>("T").SetHeight(self->Find<tk::TPanel>("P").Height() / 5);
+    };
+    TestForm form(FormJson(R"(
+        {"Name": "P", "Kind": "TPanel", "Left": 0, "Top": 0, "Width": 300, "Height": 100,
+         "BevelOuter": "bvNone"},
+        {"Name": "T", "Kind": "TPanel", "Parent": "P", "Left": 0, "Top": 0, "Width": 5,
+         "Height": 20, "Align": "alTop", "BevelOuter": "bvNone"},
+        {"Name": "L", "Kind": "TPanel", "Parent": "P", "Left": 0, "Top": 0, "Width": 40,
+         "Height": 5, "Align": "alLeft", "BevelOuter": "bvNone", "OnResize": "LResize"},
+        {"Name": "C", "Kind": "TPaintBox", "Parent": "P", "Left": 0, "Top": 0, "Width": 5,
+         "Height": 5, "Align": "alClient"})"),
+                  {.Notify = {{"LResize", keepTopAFifth}}, .Close = {}});
+    self = &form;
+    form.Show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    form.Find<tk::TPanel>("T").SetHeight(10);
+    EXPECT_EQ(BoundsOf(form, "T"), (std::vector<int>{0, 0, 300, 20}));
+    EXPECT_EQ(BoundsOf(form, "L"), (std::vector<int>{0, 20, 40, 80}));
+    EXPECT_EQ(BoundsOf(form, "C"), (std::vector<int>{40, 20, 260, 80}));
 }
 
 } // namespace

@@ -1,28 +1,18 @@
 #include "toolkit/qt/AlignLayout.h"
 
-#include <QSet>
-#include <QVariant>
 #include <QWidget>
+#include <QWidgetItem>
 
 #include <algorithm>
-#include <vector>
+#include <iterator>
 
 namespace tk {
 
 namespace {
 
-constexpr char kAlignProperty[] = "tkAlign";
-constexpr char kInsetProperty[] = "tkClientInset";
-
-// A parent whose layout runs (a resize handler may move its children again) is
-// laid out once more afterwards instead of recursively.
-QSet<QWidget*> aligning;
-QSet<QWidget*> alignAgain;
-
-QRect ClientArea(const QWidget* parent) {
-    const int inset = parent->property(kInsetProperty).toInt();
-    return parent->rect().adjusted(inset, inset, -inset, -inset);
-}
+// Enough for a resize handler that sets its siblings once; one that keeps
+// moving them must not hang the program.
+constexpr int kMostPasses = 4;
 
 // Places one child; when its size changes, its own aligned children follow.
 void Place(QWidget* widget, const QRect& bounds) {
@@ -32,11 +22,108 @@ void Place(QWidget* widget, const QRect& bounds) {
         AlignChildren(widget);
 }
 
-std::vector<QWidget*> AlignedChildren(const QWidget* parent, TAlign align) {
+AlignLayout* LayoutOf(const QWidget* parent) {
+    return parent ? dynamic_cast<AlignLayout*>(parent->layout()) : nullptr;
+}
+
+} // namespace
+
+AlignLayout::AlignLayout(QWidget* parent) : QLayout(parent) {
+    // The parent's contents rectangle is the client area; the layout adds no
+    // margin of its own and leaves the parent's size limits alone (the window
+    // is fixed, panels take the size their own parent gives them).
+    setContentsMargins(0, 0, 0, 0);
+    setSizeConstraint(QLayout::SetNoConstraint);
+}
+
+AlignLayout::~AlignLayout() {
+    // The items only; the widgets belong to the parent.
+    for (const Entry& entry : entries_)
+        delete entry.Item;
+}
+
+AlignLayout& AlignLayout::On(QWidget* parent) {
+    if (AlignLayout* layout = LayoutOf(parent))
+        return *layout;
+    return *new AlignLayout(parent);
+}
+
+void AlignLayout::AddAligned(QWidget* widget, TAlign align) {
+    addChildWidget(widget);
+    entries_.push_back({new QWidgetItem(widget), align});
+    invalidate();
+}
+
+void AlignLayout::addItem(QLayoutItem* item) {
+    entries_.push_back({item, TAlign::alNone});
+    invalidate();
+}
+
+TAlign AlignLayout::AlignOf(const QWidget* widget) const {
+    for (const Entry& entry : entries_)
+        if (entry.Item->widget() == widget)
+            return entry.Align;
+    return TAlign::alNone;
+}
+
+QLayoutItem* AlignLayout::itemAt(int index) const {
+    return index >= 0 && index < count() ? entries_[static_cast<std::size_t>(index)].Item : nullptr;
+}
+
+QLayoutItem* AlignLayout::takeAt(int index) {
+    if (index < 0 || index >= count())
+        return nullptr;
+    const auto entry = std::next(entries_.begin(), index);
+    QLayoutItem* item = entry->Item;
+    entries_.erase(entry);
+    invalidate();
+    return item;
+}
+
+int AlignLayout::count() const {
+    return static_cast<int>(entries_.size());
+}
+
+QSize AlignLayout::sizeHint() const {
+    QSize edges(0, 0);
+    for (const Entry& entry : entries_) {
+        const QWidget* widget = entry.Item->widget();
+        if (!widget)
+            continue;
+        if (entry.Align == TAlign::alTop || entry.Align == TAlign::alBottom)
+            edges.rheight() += widget->height();
+        else if (entry.Align == TAlign::alLeft || entry.Align == TAlign::alRight)
+            edges.rwidth() += widget->width();
+    }
+    const QMargins margins = contentsMargins();
+    return edges + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+void AlignLayout::Align() {
+    setGeometry(parentWidget()->contentsRect());
+}
+
+void AlignLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    if (aligning_) {
+        alignAgain_ = true;
+        return;
+    }
+    aligning_ = true;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        alignAgain_ = false;
+        AlignOnce();
+        if (!alignAgain_)
+            break;
+    }
+    alignAgain_ = false;
+    aligning_ = false;
+}
+
+std::vector<QWidget*> AlignLayout::Aligned(TAlign align) const {
     std::vector<QWidget*> result;
-    for (QObject* child : parent->children())
-        if (auto* widget = qobject_cast<QWidget*>(child);
-            widget && !widget->isWindow() && AlignOf(widget) == align)
+    for (const Entry& entry : entries_)
+        if (QWidget* widget = entry.Item->widget(); widget && entry.Align == align)
             result.push_back(widget);
     // Among children of one alignment, the one nearer its edge goes first.
     auto edge = [align](const QWidget* w) {
@@ -58,63 +145,42 @@ std::vector<QWidget*> AlignedChildren(const QWidget* parent, TAlign align) {
     return result;
 }
 
-void AlignOnce(QWidget* parent) {
-    QRect area = ClientArea(parent);
-    for (QWidget* w : AlignedChildren(parent, TAlign::alTop)) {
+void AlignLayout::AlignOnce() {
+    QRect area = contentsRect();
+    for (QWidget* w : Aligned(TAlign::alTop)) {
         Place(w, QRect(area.left(), area.top(), area.width(), w->height()));
         area.setTop(area.top() + w->height());
     }
-    for (QWidget* w : AlignedChildren(parent, TAlign::alBottom)) {
+    for (QWidget* w : Aligned(TAlign::alBottom)) {
         Place(w, QRect(area.left(), area.bottom() + 1 - w->height(), area.width(), w->height()));
         area.setBottom(area.bottom() - w->height());
     }
-    for (QWidget* w : AlignedChildren(parent, TAlign::alLeft)) {
+    for (QWidget* w : Aligned(TAlign::alLeft)) {
         Place(w, QRect(area.left(), area.top(), w->width(), area.height()));
         area.setLeft(area.left() + w->width());
     }
-    for (QWidget* w : AlignedChildren(parent, TAlign::alRight)) {
+    for (QWidget* w : Aligned(TAlign::alRight)) {
         Place(w, QRect(area.right() + 1 - w->width(), area.top(), w->width(), area.height()));
         area.setRight(area.right() - w->width());
     }
-    for (QWidget* w : AlignedChildren(parent, TAlign::alClient))
+    for (QWidget* w : Aligned(TAlign::alClient))
         Place(w,
               QRect(area.topLeft(), QSize(std::max(area.width(), 0), std::max(area.height(), 0))));
 }
 
-} // namespace
-
-void SetAlign(QWidget* widget, TAlign align) {
-    widget->setProperty(kAlignProperty, static_cast<int>(align));
-}
-
 TAlign AlignOf(const QWidget* widget) {
-    return static_cast<TAlign>(widget->property(kAlignProperty).toInt());
-}
-
-void SetClientInset(QWidget* parent, int inset) {
-    parent->setProperty(kInsetProperty, inset);
+    const AlignLayout* layout = LayoutOf(widget->parentWidget());
+    return layout ? layout->AlignOf(widget) : TAlign::alNone;
 }
 
 void AlignChildren(QWidget* parent) {
-    if (aligning.contains(parent)) {
-        alignAgain.insert(parent);
-        return;
-    }
-    aligning.insert(parent);
-    // Bounded: a resize handler that keeps moving its siblings must not hang the program.
-    for (int pass = 0; pass < 4; ++pass) {
-        alignAgain.remove(parent);
-        AlignOnce(parent);
-        if (!alignAgain.contains(parent))
-            break;
-    }
-    alignAgain.remove(parent);
-    aligning.remove(parent);
+    if (AlignLayout* layout = LayoutOf(parent))
+        layout->Align();
 }
 
 void SetWidgetBounds(QWidget* widget, const QRect& bounds) {
     Place(widget, bounds);
-    if (AlignOf(widget) != TAlign::alNone && widget->parentWidget())
+    if (AlignOf(widget) != TAlign::alNone)
         AlignChildren(widget->parentWidget());
 }
 

@@ -162,14 +162,16 @@ class Loader {
                             properties.Int("Height"));
         if (auto* label = dynamic_cast<LabelWidget*>(widget))
             label->AdjustBounds();
-        SetAlign(widget, properties.Choice("Align",
-                                           {{"alNone", TAlign::alNone},
-                                            {"alTop", TAlign::alTop},
-                                            {"alBottom", TAlign::alBottom},
-                                            {"alLeft", TAlign::alLeft},
-                                            {"alRight", TAlign::alRight},
-                                            {"alClient", TAlign::alClient}},
-                                           TAlign::alNone));
+        const TAlign align = properties.Choice("Align",
+                                               {{"alNone", TAlign::alNone},
+                                                {"alTop", TAlign::alTop},
+                                                {"alBottom", TAlign::alBottom},
+                                                {"alLeft", TAlign::alLeft},
+                                                {"alRight", TAlign::alRight},
+                                                {"alClient", TAlign::alClient}},
+                                               TAlign::alNone);
+        if (align != TAlign::alNone)
+            AlignLayout::On(parent).AddAligned(widget, align);
         if (kind->second.Windowed)
             tabEntries_.push_back({widget, properties.Int("TabOrder", 1 << 30), index});
         if (kind->second.HasTabStop &&

@@ -1,6 +1,5 @@
 #include "toolkit/qt/Panel.h"
 
-#include "toolkit/qt/AlignLayout.h"
 #include "toolkit/qt/HandlerGuard.h"
 #include "toolkit/qt/WidgetCast.h"
 
@@ -32,7 +31,6 @@ void PanelWidget::SetBevels(TBevelCut outer, TBevelCut inner) {
         setFrameStyle(QFrame::Panel |
                       (outer == TBevelCut::bvRaised ? QFrame::Raised : QFrame::Sunken));
     }
-    SetClientInset(this, bevels);
 }
 
 void PanelWidget::resizeEvent(QResizeEvent* event) {

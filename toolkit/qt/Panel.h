@@ -12,7 +12,8 @@ class PanelWidget : public QLabel {
   public:
     explicit PanelWidget(QWidget* parent);
     void SetOwner(TPanel* owner) { owner_ = owner; }
-    // One pixel per bevel; the client area of the align layout shrinks by as much.
+    // One pixel per bevel, inside which the contents rectangle, the client
+    // area of the align layout, lies.
     void SetBevels(TBevelCut outer, TBevelCut inner);
 
   protected:
