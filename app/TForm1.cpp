@@ -1,7 +1,5 @@
 #include "app/TForm1.h"
 
-#include "toolkit/PacedDispatch.h"
-
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -116,7 +114,7 @@ void TForm1::DispatchEvents() {
 }
 
 void TForm1::DispatchEventsUntil(std::chrono::steady_clock::time_point deadline) {
-    tk::ProcessMessagesUntil(deadline);
+    tk::Application->ProcessMessagesUntil(deadline);
 }
 
 void TForm1::PostLater(std::function<void()> call) {

@@ -2,6 +2,7 @@
 // The form (built from a stored window description) and the application object.
 #include "toolkit/Controls.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -92,6 +93,10 @@ class TApplication {
     TForm* MainForm() const;
     int Run();              // shows the main form, dispatches until it closes
     void ProcessMessages(); // dispatches all that is pending, never waits
+    // As ProcessMessages, then goes on dispatching, asleep between events,
+    // until the deadline has passed: a pass of a real-time run. Every handler
+    // runs as it would in ProcessMessages, and may dispatch in turn.
+    void ProcessMessagesUntil(std::chrono::steady_clock::time_point deadline);
     // Ends Run once control is back in its loop (also asked for from a nested dispatch).
     void Terminate();
     bool Terminated() const;

@@ -3,8 +3,6 @@
 // turn, and the wait ends at its deadline, not before, whatever they do.
 #include "tests/toolkit/ToolkitFixture.h"
 
-#include "toolkit/PacedDispatch.h"
-
 #include <QTimer>
 
 #include <chrono>
@@ -40,7 +38,7 @@ TEST_F(PacedDispatchTest, DispatchesWhatIsPendingAndWhatArrivesUntilTheDeadline)
     PostClick(Widget("Go"));
     QTimer::singleShot(5ms, [&] { PostClick(Widget("Other")); });
     const auto deadline = steady_clock::now() + 40ms;
-    tk::ProcessMessagesUntil(deadline);
+    tk::Application->ProcessMessagesUntil(deadline);
     EXPECT_GE(steady_clock::now(), deadline);
     EXPECT_EQ(calls, (std::vector<std::string>{"go", "other"}));
 }
@@ -50,7 +48,7 @@ TEST_F(PacedDispatchTest, ADeadlineAlreadyPassedDispatchesOnlyWhatIsPending) {
           {"OtherClick", [&](tk::TObject*) { calls.push_back("other"); }}});
     PostClick(Widget("Go"));
     QTimer::singleShot(0ms, [&] { PostClick(Widget("Other")); });
-    tk::ProcessMessagesUntil(steady_clock::now() - 1ms);
+    tk::Application->ProcessMessagesUntil(steady_clock::now() - 1ms);
     EXPECT_EQ(calls, (std::vector<std::string>{"go"}));
 }
 
@@ -62,7 +60,7 @@ TEST_F(PacedDispatchTest, AHandlerInTheWaitDispatchesInTurnAndTheOuterWaitEndsAf
                calls.push_back("enter " + std::to_string(depth));
                if (depth == 1) {
                    QTimer::singleShot(5ms, [&] { PostClick(Widget("Go")); });
-                   tk::ProcessMessagesUntil(steady_clock::now() + 30ms);
+                   tk::Application->ProcessMessagesUntil(steady_clock::now() + 30ms);
                }
                calls.push_back("leave " + std::to_string(depth));
                --depth;
@@ -71,7 +69,7 @@ TEST_F(PacedDispatchTest, AHandlerInTheWaitDispatchesInTurnAndTheOuterWaitEndsAf
     PostClick(Widget("Go"));
     QTimer::singleShot(10ms, [&] { PostClick(Widget("Other")); });
     const auto deadline = steady_clock::now() + 20ms;
-    tk::ProcessMessagesUntil(deadline);
+    tk::Application->ProcessMessagesUntil(deadline);
     EXPECT_GE(steady_clock::now(), deadline);
     EXPECT_EQ(calls,
               (std::vector<std::string>{"enter 1", "enter 2", "leave 2", "other", "leave 1"}));
@@ -83,7 +81,7 @@ TEST_F(PacedDispatchTest, ClosingDuringTheWaitLetsItEndAtItsDeadline) {
     PostClick(Widget("Go"));
     QTimer::singleShot(10ms, [&] { PostClick(Widget("Other")); });
     const auto deadline = steady_clock::now() + 30ms;
-    tk::ProcessMessagesUntil(deadline);
+    tk::Application->ProcessMessagesUntil(deadline);
     EXPECT_GE(steady_clock::now(), deadline);
     EXPECT_TRUE(tk::Application->Terminated());
     EXPECT_EQ(calls, (std::vector<std::string>{"other"})); // still dispatching after the close

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 
@@ -129,6 +130,21 @@ int TApplication::Run() {
 
 void TApplication::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::ProcessMessagesUntil(std::chrono::steady_clock::time_point deadline) {
+    ProcessMessages();
+    // Asleep in the event loop between events; the timer wakes it at the
+    // deadline when no event does so before. Not QEventLoop::exec: after a
+    // close has asked Qt to quit, exec returns at once and the wait would spin.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (auto now = std::chrono::steady_clock::now(); now < deadline;
+         now = std::chrono::steady_clock::now()) {
+        wake.start(std::chrono::ceil<std::chrono::milliseconds>(deadline - now));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void TApplication::Terminate() {
