@@ -10,7 +10,7 @@ namespace {
 
 template <class P>
 class StepAccuracy : public testing::Test {};
-TYPED_TEST_SUITE(StepAccuracy, BothPendulums, PendulumName);
+TYPED_TEST_SUITE(StepAccuracy, BothPendulums);
 
 template <class Real>
 long double Energy(const BasicPendulumState<Real>& s) {

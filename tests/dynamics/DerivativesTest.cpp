@@ -12,7 +12,7 @@ namespace {
 
 template <class P>
 class Slopes : public testing::Test {};
-TYPED_TEST_SUITE(Slopes, BothPendulums, PendulumName);
+TYPED_TEST_SUITE(Slopes, BothPendulums);
 
 // A value just off x, by less than half a unit in the last place of a double:
 // the extended pendulum holds one that no double equals, the double pendulum

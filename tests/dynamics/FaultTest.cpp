@@ -11,7 +11,7 @@ namespace {
 
 template <class P>
 class StepFaults : public testing::Test {};
-TYPED_TEST_SUITE(StepFaults, BothPendulums, PendulumName);
+TYPED_TEST_SUITE(StepFaults, BothPendulums);
 
 template <class P>
 struct FaultCase {

@@ -5,12 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 struct DoublePendulum {
     using Real = double;
     using State = PendulumState;
-    static constexpr const char* Name = "Double";
     // An angular velocity whose square overflows once it is stored as a double.
     static constexpr Real Huge = 1e200;
     // Subnormal in double: steps from it raise the underflow flag.
@@ -25,7 +22,6 @@ struct DoublePendulum {
 struct ExtendedPendulum {
     using Real = long double;
     using State = PendulumStateExt;
-    static constexpr const char* Name = "Extended";
     // Its square is beyond even the extended range.
     static constexpr Real Huge = 1e3000L;
     static constexpr Real Tiny = 1e-4940L;
@@ -37,13 +33,6 @@ struct ExtendedPendulum {
 };
 
 using BothPendulums = testing::Types<DoublePendulum, ExtendedPendulum>;
-
-struct PendulumName {
-    template <class P>
-    static std::string GetName(int) {
-        return P::Name;
-    }
-};
 
 // A state given in extended precision, held as the pendulum holds it: rounded
 // to double for the double pendulum, as the run set-up rounds its start.

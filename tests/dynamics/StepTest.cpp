@@ -11,7 +11,7 @@ namespace {
 
 template <class P>
 class Step : public testing::Test {};
-TYPED_TEST_SUITE(Step, BothPendulums, PendulumName);
+TYPED_TEST_SUITE(Step, BothPendulums);
 
 template <class State>
 bool InRange(const State& s) {

@@ -11,7 +11,7 @@ namespace {
 
 template <class P>
 class StepSymmetry : public testing::Test {};
-TYPED_TEST_SUITE(StepSymmetry, BothPendulums, PendulumName);
+TYPED_TEST_SUITE(StepSymmetry, BothPendulums);
 
 constexpr int Steps = 5000; // 50 simulated seconds: far into the chaotic motion
 

@@ -13,7 +13,7 @@ namespace {
 
 template <class P>
 class StepWrap : public testing::Test {};
-TYPED_TEST_SUITE(StepWrap, BothPendulums, PendulumName);
+TYPED_TEST_SUITE(StepWrap, BothPendulums);
 
 template <class Real>
 struct WrapCase {
