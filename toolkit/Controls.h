@@ -82,21 +82,25 @@ class TButton : public TControl {
     TNotifyEvent OnClick;
 };
 
-class TCheckBox : public TControl {
+// What a check box and a radio button have in common: a caption and a mark.
+class TButtonControl : public TControl {
   public:
     using TControl::TControl;
     std::string Caption() const;
     bool Checked() const;
+    // On a radio button, checking clears the other buttons of the same parent.
     void SetChecked(bool checked);
 };
 
-class TRadioButton : public TControl {
+class TCheckBox : public TButtonControl {
   public:
-    using TControl::TControl;
-    std::string Caption() const;
-    bool Checked() const;
-    void SetChecked(bool checked); // clears the other buttons of the same parent
-    TNotifyEvent OnClick;          // raised when the button becomes selected
+    using TButtonControl::TButtonControl;
+};
+
+class TRadioButton : public TButtonControl {
+  public:
+    using TButtonControl::TButtonControl;
+    TNotifyEvent OnClick; // raised when the button becomes selected
 };
 
 class TUpDown : public TControl {

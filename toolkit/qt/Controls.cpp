@@ -5,10 +5,9 @@
 #include "toolkit/qt/FormWidget.h"
 #include "toolkit/qt/WidgetCast.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace tk {
 
@@ -75,24 +74,14 @@ bool TButton::Default() const {
     return WidgetAs<QPushButton>(*this)->isDefault();
 }
 
-std::string TCheckBox::Caption() const {
-    return WidgetAs<QCheckBox>(*this)->text().toStdString();
+std::string TButtonControl::Caption() const {
+    return WidgetAs<QAbstractButton>(*this)->text().toStdString();
 }
-bool TCheckBox::Checked() const {
-    return WidgetAs<QCheckBox>(*this)->isChecked();
+bool TButtonControl::Checked() const {
+    return WidgetAs<QAbstractButton>(*this)->isChecked();
 }
-void TCheckBox::SetChecked(bool checked) {
-    WidgetAs<QCheckBox>(*this)->setChecked(checked);
-}
-
-std::string TRadioButton::Caption() const {
-    return WidgetAs<QRadioButton>(*this)->text().toStdString();
-}
-bool TRadioButton::Checked() const {
-    return WidgetAs<QRadioButton>(*this)->isChecked();
-}
-void TRadioButton::SetChecked(bool checked) {
-    WidgetAs<QRadioButton>(*this)->setChecked(checked);
+void TButtonControl::SetChecked(bool checked) {
+    WidgetAs<QAbstractButton>(*this)->setChecked(checked);
 }
 
 } // namespace tk

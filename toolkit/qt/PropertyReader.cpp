@@ -35,20 +35,20 @@ int PropertyReader::Int(const char* key, int fallback) {
     return Has(key) ? Int(key) : fallback;
 }
 
-bool PropertyReader::Bool(const char* key, bool fallback) {
-    if (!Has(key))
-        return fallback;
+QJsonValue PropertyReader::TakeKind(const char* key, bool (QJsonValue::*isKind)() const,
+                                    const char* kind) {
     const QJsonValue value = Take(key);
-    if (!value.isBool())
-        Fail(std::string("property '") + key + "' is not true or false");
-    return value.toBool();
+    if (!(value.*isKind)())
+        Fail(std::string("property '") + key + "' is not " + kind);
+    return value;
+}
+
+bool PropertyReader::Bool(const char* key, bool fallback) {
+    return Has(key) ? TakeKind(key, &QJsonValue::isBool, "true or false").toBool() : fallback;
 }
 
 QString PropertyReader::String(const char* key) {
-    const QJsonValue value = Take(key);
-    if (!value.isString())
-        Fail(std::string("property '") + key + "' is not a text");
-    return value.toString();
+    return TakeKind(key, &QJsonValue::isString, "a text").toString();
 }
 
 QString PropertyReader::String(const char* key, const QString& fallback) {
@@ -56,17 +56,11 @@ QString PropertyReader::String(const char* key, const QString& fallback) {
 }
 
 QJsonObject PropertyReader::Object(const char* key) {
-    const QJsonValue value = Take(key);
-    if (!value.isObject())
-        Fail(std::string("property '") + key + "' is not an object");
-    return value.toObject();
+    return TakeKind(key, &QJsonValue::isObject, "an object").toObject();
 }
 
 QJsonArray PropertyReader::Array(const char* key) {
-    const QJsonValue value = Take(key);
-    if (!value.isArray())
-        Fail(std::string("property '") + key + "' is not a list");
-    return value.toArray();
+    return TakeKind(key, &QJsonValue::isArray, "a list").toArray();
 }
 
 void PropertyReader::Finish() const {

@@ -44,6 +44,8 @@ class PropertyReader {
 
   private:
     QJsonValue Take(const char* key);
+    // Takes the value and fails, naming the kind, unless it is of that kind.
+    QJsonValue TakeKind(const char* key, bool (QJsonValue::*isKind)() const, const char* kind);
 
     QJsonObject object_;
     std::string context_;
