@@ -5,8 +5,6 @@
 #include "run/Pacing.h"
 #include "run/RunStart.h"
 
-#include <cmath>
-
 bool Stopped = false;
 bool SingleFrame = false;
 

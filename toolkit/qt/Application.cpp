@@ -1,7 +1,7 @@
 #include "toolkit/Forms.h"
-#include "toolkit/qt/QtStartUp.h"
 
 #include "toolkit/qt/FocusMarkStyle.h"
+#include "toolkit/qt/QtStartUp.h"
 
 #include <QApplication>
 #include <QIcon>
