@@ -8,6 +8,7 @@
 #include "dynamics/Pendulum.h"
 #include "render/FramePass.h"
 #include "run/NumericFields.h"
+#include "run/RunStart.h"
 #include "toolkit/Forms.h"
 
 #include <benchmark/benchmark.h>
@@ -49,21 +50,12 @@ struct PassData {
     std::string TimeText;
 
     PassData() {
-        Drawing.Geometry =
-            render::PivotFromPaintBox(Form1->paintbox1.Width(), Form1->paintbox1.Height());
-        render::SetPixelScale(Drawing.Geometry);
-        render::LoadBallSprites(Drawing.Bitmaps);
-        render::CreateOffscreenBitmaps(Drawing.Bitmaps, SizeOf(Form1->paintbox1),
-                                       SizeOf(Form1->PaintBox2), SizeOf(Form1->PaintBox3));
-        SimParams = {0.8, 0.01};
-        Pendulum1 = {static_cast<double>(DegreesToRadians(45)), 1.0,
-                     static_cast<double>(DegreesToRadians(135)), 0.0};
-        Pendulum2 = Pendulum1;
-        Pendulum2.Omega2 = 0.001;
-        Drawing.TrailLength = DefaultTrailLength;
-        render::FillTrails(Drawing.Trails, DefaultTrailLength, Pendulum1.Theta1, Pendulum1.Theta2,
-                           Drawing.Geometry);
-        Drawing.Origin = render::DiagramOriginOf(*Drawing.Bitmaps.DiagramBitmap1);
+        const run::StartValues start{45, 1, 135, 0, 10};
+        run::SetUpPendulums(start, run::Mode::Variante1);
+        SimParams = {run::LengthFactorOfRun, run::TimeStepFromInterval(start.Interval)};
+        render::SetUpDrawing(
+            Drawing, {SizeOf(Form1->paintbox1), SizeOf(Form1->PaintBox2), SizeOf(Form1->PaintBox3)},
+            DefaultTrailLength, Pendulum1.Theta1, Pendulum1.Theta2);
     }
 
     // A frame pass as the run controller makes it, up to its event dispatch,

@@ -6,6 +6,18 @@ namespace {
 constexpr int PassesPerTrailSample = 6;
 } // namespace
 
+void SetUpDrawing(RunDrawing& run, const SurfaceSizes& sizes, int trailLength, double theta1,
+                  double theta2) {
+    run.Geometry = PivotFromPaintBox(sizes.Scene.Width, sizes.Scene.Height);
+    SetPixelScale(run.Geometry);
+    LoadBallSprites(run.Bitmaps);
+    run.TrailLength = trailLength;
+    FillTrails(run.Trails, trailLength, theta1, theta2, run.Geometry);
+    CreateOffscreenBitmaps(run.Bitmaps, sizes.Scene, sizes.Diagram1, sizes.Diagram2);
+    run.Origin = DiagramOriginOf(*run.Bitmaps.DiagramBitmap1);
+    run.PassCounter = 0;
+}
+
 void DrawPass(RunDrawing& run, ArmAngles pendulum1, ArmAngles pendulum2, bool showSecond,
               bool diagramsOn, const PassSurfaces& surfaces) {
     tk::TBitmap& scene = *run.Bitmaps.SceneBitmap;

@@ -18,6 +18,21 @@ struct RunDrawing {
     int PassCounter = 0; // passes begun in the run
 };
 
+// The sizes of the three surfaces a run shows its pictures on.
+struct SurfaceSizes {
+    Size Scene;
+    Size Diagram1;
+    Size Diagram2;
+};
+
+// A run's drawing as its set-up leaves it: the pivot and pixel scale from the
+// scene's size, the ball sprites and the off-screen pictures, every trail
+// slot at the start position of double pendulum 1 (its two angles), and no
+// pass begun yet. The program, the benchmark and the allocation test all set
+// up through here.
+void SetUpDrawing(RunDrawing& run, const SurfaceSizes& sizes, int trailLength, double theta1,
+                  double theta2);
+
 // Both arms' angles of one double pendulum, as stored (double or extended).
 struct ArmAngles {
     long double Theta1 = 0;

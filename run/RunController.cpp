@@ -83,26 +83,19 @@ void RunController::FormClose(tk::TObject* /*Sender*/, tk::TCloseAction& /*Actio
 }
 
 void RunController::SetUp(Run& run) {
-    const render::Size sceneSize = window_.SceneSize();
-    run.Drawing.Geometry = render::PivotFromPaintBox(sceneSize.Width, sceneSize.Height);
     window_.SetModeButtonsEnabled(false);
     Stopped = false;
     window_.SetStartButtonCaption("Stopp !!!");
-    render::LoadBallSprites(run.Drawing.Bitmaps);
-    run.Drawing.TrailLength = ReadTrailLength(window_.TrailLengthText());
+    const int trailLength = ReadTrailLength(window_.TrailLengthText());
     const StartValues start = ReadStartValues(window_.StartValueTexts());
     SetUpPendulums(start, window_.SelectedMode());
     SimParams.LengthFactor = LengthFactorOfRun;
-    render::SetPixelScale(run.Drawing.Geometry);
     SimParams.TimeStep = TimeStepFromInterval(start.Interval);
-    render::FillTrails(run.Drawing.Trails, run.Drawing.TrailLength, Pendulum1.Theta1,
-                       Pendulum1.Theta2, run.Drawing.Geometry);
     window_.SetTrailLengthEnabled(false);
-    render::CreateOffscreenBitmaps(run.Drawing.Bitmaps, sceneSize, window_.Diagram1Size(),
-                                   window_.Diagram2Size());
-    run.Drawing.Origin = render::DiagramOriginOf(*run.Drawing.Bitmaps.DiagramBitmap1);
+    render::SetUpDrawing(run.Drawing,
+                         {window_.SceneSize(), window_.Diagram1Size(), window_.Diagram2Size()},
+                         trailLength, Pendulum1.Theta1, Pendulum1.Theta2);
     run.ElapsedTime = 0.0;
-    run.Drawing.PassCounter = 0;
 }
 
 void RunController::FramePass(Run& run) {

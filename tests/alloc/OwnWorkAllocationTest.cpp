@@ -21,21 +21,17 @@ constexpr int TrailLength = 1000; // the longest trail the field allows
 
 TEST(OwnWorkOfAPass, AllocatesNothingOverAThousandPasses) {
     using namespace rendertest;
-    render::RunDrawing run;
-    render::LoadBallSprites(run.Bitmaps);
-    render::CreateOffscreenBitmaps(run.Bitmaps, PaintBox1, PaintBox2, PaintBox3);
     PaintBoxStandIn box1(PaintBox1);
     PaintBoxStandIn box2(PaintBox2);
     PaintBoxStandIn box3(PaintBox3);
-    run.Geometry = MainWindowGeometry();
     SimParams = {0.8, 0.01};
     Pendulum1 = {Radians(45), 1.0, Radians(135), 0.0};
     Pendulum2 = Pendulum1;
     Pendulum2.Omega2 = 0.001;
     Pendulum2Ext = {DegreesToRadians(45), 1.0L, DegreesToRadians(135), 0.0L};
-    run.TrailLength = TrailLength;
-    render::FillTrails(run.Trails, TrailLength, Pendulum1.Theta1, Pendulum1.Theta2, run.Geometry);
-    run.Origin = render::DiagramOriginOf(*run.Bitmaps.DiagramBitmap1);
+    render::RunDrawing run;
+    render::SetUpDrawing(run, {PaintBox1, PaintBox2, PaintBox3}, TrailLength, Pendulum1.Theta1,
+                         Pendulum1.Theta2);
     const render::PassSurfaces surfaces{box1.Canvas, PaintBox1, box2.Canvas, box3.Canvas,
                                         PaintBox2};
     double elapsedTime = 0.0;

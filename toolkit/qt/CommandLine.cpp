@@ -46,6 +46,10 @@ bool HasAttachedQtValue(std::string_view name) {
            Contains(QtOptionsWithAttachedValue, name.substr(0, equals));
 }
 
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 QString Quoted(const QString& text) {
     return QStringLiteral("„") + text + QStringLiteral("“");
 }
@@ -70,8 +74,7 @@ TCommandLine ReadCommandLine(int argc, const char* const* argv,
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const TCommandLineOption& option : options)
-        parser.addOption(QCommandLineOption(
-            QString::fromUtf8(option.Name.data(), qsizetype(option.Name.size()))));
+        parser.addOption(QCommandLineOption(FromUtf8(option.Name)));
 
     TCommandLine line;
     for (const QString& argument : ours.mid(1)) {
@@ -83,7 +86,7 @@ TCommandLine ReadCommandLine(int argc, const char* const* argv,
                 return option.Name == name.substr(0, equals);
             })) {
             line.Fault = (QStringLiteral("Die Option ") +
-                          Quoted(QString::fromUtf8(text.data(), qsizetype(text.find('=')))) +
+                          Quoted(FromUtf8(std::string_view(text).substr(0, text.find('=')))) +
                           QStringLiteral(" nimmt keinen Wert an."))
                              .toStdString();
             return line;
@@ -106,7 +109,7 @@ TCommandLine ReadCommandLine(int argc, const char* const* argv,
         return line;
     }
     for (const TCommandLineOption& option : options)
-        if (parser.isSet(QString::fromUtf8(option.Name.data(), qsizetype(option.Name.size()))))
+        if (parser.isSet(FromUtf8(option.Name)))
             line.Given.emplace_back(option.Name);
     return line;
 }

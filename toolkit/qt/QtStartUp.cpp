@@ -38,8 +38,8 @@ std::string Quoted(const std::string& text) {
 // QT_QPA_PLATFORM, then the display variables.
 std::string NoDisplayLine(int argc, const char* const* argv) {
     std::string_view program = argc > 0 && argv[0] ? argv[0] : "wirrlauf";
-    program.remove_prefix(program.rfind('/') == std::string_view::npos ? 0
-                                                                       : program.rfind('/') + 1);
+    if (const auto slash = program.rfind('/'); slash != std::string_view::npos)
+        program.remove_prefix(slash + 1);
     std::string line = std::string(program) + ": Keine Anzeige erreichbar – ";
     std::string platformOption;
     for (int i = 1; i + 1 < argc; ++i)
