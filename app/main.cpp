@@ -3,14 +3,23 @@
 #include "run/Pacing.h"
 #include "toolkit/Forms.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 int main(int argc, char** argv) {
     // Before Qt: --help and a faulty line are answered without a display.
     const cli::StartUp startUp = cli::ReadStartUp(argc, argv);
     if (startUp.Ends) {
-        std::fputs(startUp.Output.c_str(), startUp.ExitStatus == 0 ? stdout : stderr);
+        std::FILE* out = startUp.ExitStatus == 0 ? stdout : stderr;
+        // A help text that did not arrive (a full disk, a closed pipe) is a failure.
+        if (std::fputs(startUp.Output.c_str(), out) < 0 || std::fflush(out) != 0) {
+            if (out == stdout)
+                std::fprintf(stderr, "wirrlauf: kann die Ausgabe nicht schreiben: %s\n",
+                             std::strerror(errno));
+            return 1;
+        }
         return startUp.ExitStatus;
     }
     run::RealTimeRuns = startUp.RealTime;

@@ -5,6 +5,7 @@ run, read off the time label in a real X server (Xvfb) with tesseract.
 
 usage: startup_e2e.py <path of the wirrlauf program>
 """
+import errno
 import os
 import resource
 import subprocess
@@ -57,6 +58,15 @@ class CommandLineTest(unittest.TestCase):
                 self.assertRegex(result.stderr, err)
                 self.assertEqual(left, [])
 
+    def test_help_and_version_that_cannot_be_written_fail(self):
+        for args in (["--help"], ["--version"]):
+            with self.subTest(args=args), open("/dev/full", "w") as full:
+                result = subprocess.run([PROGRAM, *args], env=environment(), stdout=full,
+                                        stderr=subprocess.PIPE, text=True, timeout=30)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr, "wirrlauf: kann die Ausgabe nicht schreiben: "
+                                 + os.strerror(errno.ENOSPC) + "\n")
+
     def test_no_display_is_one_german_line_and_status_1(self):
         absent = free_display()
         cases = [
@@ -67,6 +77,9 @@ class CommandLineTest(unittest.TestCase):
             ([], {"QT_QPA_PLATFORM": "keine"}, "bitte QT_QPA_PLATFORM prüfen (steht auf „keine“)."),
             (["-platform", "keine"], {"DISPLAY": absent},
              "bitte die Option -platform prüfen (steht auf „keine“)."),
+            (["-display", absent], {}, f"bitte die Option -display prüfen (steht auf „{absent}“)."),
+            (["--display", absent], {"DISPLAY": ":0"},
+             f"bitte die Option -display prüfen (steht auf „{absent}“)."),
         ]
         for args, variables, hint in cases:
             with self.subTest(args=args, variables=variables):

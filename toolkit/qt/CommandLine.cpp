@@ -50,8 +50,13 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// An echoed argument is cut to what one line of a message can hold.
+constexpr qsizetype EchoedCharacters = 60;
+
 QString Quoted(const QString& text) {
-    return QStringLiteral("„") + text + QStringLiteral("“");
+    const QString shown =
+        text.size() > EchoedCharacters ? text.left(EchoedCharacters) + QStringLiteral("…") : text;
+    return QStringLiteral("„") + shown + QStringLiteral("“");
 }
 
 } // namespace

@@ -34,22 +34,32 @@ std::string Quoted(const std::string& text) {
     return "„" + text + "“";
 }
 
-// Names what decided which display was tried: the -platform option, then
-// QT_QPA_PLATFORM, then the display variables.
+// The value given to a Qt option on the command line, written with one dash
+// or two; empty when it is not given.
+std::string QtOptionValue(int argc, const char* const* argv, const std::string& name) {
+    std::string value;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (argv[i] == "-" + name || argv[i] == "--" + name)
+            value = argv[i + 1];
+    return value;
+}
+
+// Names what decided which display was tried: the -platform option, then the
+// -display option, then QT_QPA_PLATFORM, then the display variables.
 std::string NoDisplayLine(int argc, const char* const* argv) {
     std::string_view program = argc > 0 && argv[0] ? argv[0] : "wirrlauf";
     if (const auto slash = program.rfind('/'); slash != std::string_view::npos)
         program.remove_prefix(slash + 1);
     std::string line = std::string(program) + ": Keine Anzeige erreichbar – ";
-    std::string platformOption;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
-            platformOption = argv[i + 1];
+    const std::string platformOption = QtOptionValue(argc, argv, "platform");
+    const std::string displayOption = QtOptionValue(argc, argv, "display");
     const std::string platform = Variable("QT_QPA_PLATFORM");
     const std::string display = Variable("DISPLAY");
     const std::string wayland = Variable("WAYLAND_DISPLAY");
     if (!platformOption.empty())
         line += "bitte die Option -platform prüfen (steht auf " + Quoted(platformOption) + ").";
+    else if (!displayOption.empty())
+        line += "bitte die Option -display prüfen (steht auf " + Quoted(displayOption) + ").";
     else if (!platform.empty())
         line += "bitte QT_QPA_PLATFORM prüfen (steht auf " + Quoted(platform) + ").";
     else if (display.empty() && wayland.empty())
