@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstring>
 
-SimParamsRecord SimParams;
-PendulumState Pendulum1;
-PendulumState Pendulum2;
-PendulumStateExt Pendulum2Ext;
-PendulumState StepAccumulator;
-PendulumStateExt StepAccumulatorExt;
+constinit thread_local SimParamsRecord SimParams;
+constinit thread_local PendulumState Pendulum1;
+constinit thread_local PendulumState Pendulum2;
+constinit thread_local PendulumStateExt Pendulum2Ext;
+constinit thread_local PendulumState StepAccumulator;
+constinit thread_local PendulumStateExt StepAccumulatorExt;
 
 namespace {
 

@@ -40,12 +40,17 @@ struct BasicPendulumState {
 using PendulumState = BasicPendulumState<double>;
 using PendulumStateExt = BasicPendulumState<long double>;
 
-extern SimParamsRecord SimParams;
-extern PendulumState Pendulum1;
-extern PendulumState Pendulum2;             // mode "Variante 1"
-extern PendulumStateExt Pendulum2Ext;       // mode "Variante 2"
-extern PendulumState StepAccumulator;       // used only inside StepPendulum
-extern PendulumStateExt StepAccumulatorExt; // used only inside StepPendulumExt
+// The run's pendulums, its parameters and the steps' accumulators: one set per
+// thread, so that a tool can run many starts side by side while the window,
+// which runs on one thread only, sees the single set it always had. constinit
+// says they need no dynamic initialisation, so an access from another file is
+// a plain thread-pointer-relative load, without a call to an initialiser.
+extern constinit thread_local SimParamsRecord SimParams;
+extern constinit thread_local PendulumState Pendulum1;
+extern constinit thread_local PendulumState Pendulum2;             // mode "Variante 1"
+extern constinit thread_local PendulumStateExt Pendulum2Ext;       // mode "Variante 2"
+extern constinit thread_local PendulumState StepAccumulator;       // used only inside StepPendulum
+extern constinit thread_local PendulumStateExt StepAccumulatorExt; // only in StepPendulumExt
 
 // Double precision: each element result is rounded twice, to 64 bits and then
 // to double.

@@ -35,6 +35,54 @@ double LowerBobDistance(const render::BobPixels& a, const render::BobPixels& b) 
     return std::sqrt(static_cast<double>(dx * dx + dy * dy));
 }
 
+template <class Real>
+void Record(ModeTrace& trace, const BasicPendulumState<Real>& second, double pixelDistance) {
+    trace.Separation.push_back(StateSeparation(Pendulum1, second));
+    trace.PixelDistance.push_back(pixelDistance);
+}
+
+// A run of one mode as the window runs it, pass by pass: `shown` sees the
+// mode's second pendulum as the pass draws it and how far its lower bob lies
+// from pendulum 1's on screen, and returns whether the run goes on. The
+// report, the CSV and a cell of the map all see the passes through here.
+template <class Shown>
+void RunPasses(const run::StartValues& start, run::Mode mode, std::size_t passes,
+               const render::SceneGeometry& geometry, Shown shown) {
+    run::SetUpPendulums(start, mode);
+    SimParams.LengthFactor = run::LengthFactorOfRun;
+    SimParams.TimeStep = run::TimeStepFromInterval(start.Interval);
+    for (std::size_t pass = 0; pass < passes; ++pass) {
+        const render::BobPixels bobs1 =
+            render::ComputeBobPixels(Pendulum1.Theta1, Pendulum1.Theta2, geometry);
+        const auto show = [&](const auto& second) {
+            return shown(
+                second, LowerBobDistance(bobs1, render::ComputeBobPixels(second.Theta1,
+                                                                         second.Theta2, geometry)));
+        };
+        if (!(mode == run::Mode::Variante1 ? show(Pendulum2) : show(Pendulum2Ext)))
+            return;
+        StepPendulum(Pendulum1);
+        if (mode == run::Mode::Variante1)
+            StepPendulum(Pendulum2);
+        else
+            StepPendulumExt(Pendulum2Ext);
+    }
+}
+
+ModeTrace Trace(const run::StartValues& start, run::Mode mode, std::size_t passes,
+                const render::SceneGeometry& geometry) {
+    ModeTrace trace;
+    trace.Separation.reserve(passes);
+    trace.PixelDistance.reserve(passes);
+    RunPasses(start, mode, passes, geometry, [&](const auto& second, double pixelDistance) {
+        Record(trace, second, pixelDistance);
+        return true;
+    });
+    return trace;
+}
+
+} // namespace
+
 std::vector<double> PassTimes(double timeStep, double duration) {
     std::vector<double> times;
     double elapsed = 0.0;
@@ -47,39 +95,21 @@ std::vector<double> PassTimes(double timeStep, double duration) {
     }
 }
 
-template <class Real>
-void Record(ModeTrace& trace, const BasicPendulumState<Real>& second,
-            const render::BobPixels& bobs1, const render::SceneGeometry& geometry) {
-    trace.Separation.push_back(StateSeparation(Pendulum1, second));
-    trace.PixelDistance.push_back(
-        LowerBobDistance(bobs1, render::ComputeBobPixels(second.Theta1, second.Theta2, geometry)));
+std::optional<std::size_t> PartingPass(const run::StartValues& start, run::Mode mode,
+                                       std::size_t passes, double pixels,
+                                       const render::SceneGeometry& geometry) {
+    std::optional<std::size_t> parted;
+    std::size_t pass = 0;
+    RunPasses(start, mode, passes, geometry, [&](const auto&, double pixelDistance) {
+        if (pixelDistance >= pixels) {
+            parted = pass;
+            return false;
+        }
+        ++pass;
+        return true;
+    });
+    return parted;
 }
-
-ModeTrace Trace(const run::StartValues& start, run::Mode mode, std::size_t passes,
-                const render::SceneGeometry& geometry) {
-    run::SetUpPendulums(start, mode);
-    SimParams.LengthFactor = run::LengthFactorOfRun;
-    SimParams.TimeStep = run::TimeStepFromInterval(start.Interval);
-    ModeTrace trace;
-    trace.Separation.reserve(passes);
-    trace.PixelDistance.reserve(passes);
-    for (std::size_t pass = 0; pass < passes; ++pass) {
-        const render::BobPixels bobs1 =
-            render::ComputeBobPixels(Pendulum1.Theta1, Pendulum1.Theta2, geometry);
-        if (mode == run::Mode::Variante1)
-            Record(trace, Pendulum2, bobs1, geometry);
-        else
-            Record(trace, Pendulum2Ext, bobs1, geometry);
-        StepPendulum(Pendulum1);
-        if (mode == run::Mode::Variante1)
-            StepPendulum(Pendulum2);
-        else
-            StepPendulumExt(Pendulum2Ext);
-    }
-    return trace;
-}
-
-} // namespace
 
 render::SceneGeometry WindowGeometry() {
     render::SceneGeometry geometry = render::PivotFromPaintBox(PaintBoxWidth, PaintBoxHeight);

@@ -5,6 +5,8 @@
 #include "render/SceneGeometry.h"
 #include "run/RunStart.h"
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace trennung {
@@ -32,6 +34,18 @@ struct Measurement {
 
 // The geometry of the window's drawing area, as a run sets it up.
 render::SceneGeometry WindowGeometry();
+
+// What the window's time display holds pass by pass: the time step summed,
+// each sum rounded to double, up to the pass nearest to the duration.
+std::vector<double> PassTimes(double timeStep, double duration);
+
+// The 0-based pass of one mode's run at which the lower bobs first stand at
+// least `pixels` apart on screen, within `passes` passes: the pass the report
+// names for that threshold. The run stops there. Overwrites the calling
+// thread's pendulum states and SimParams, as a run does.
+std::optional<std::size_t> PartingPass(const run::StartValues& start, run::Mode mode,
+                                       std::size_t passes, double pixels,
+                                       const render::SceneGeometry& geometry);
 
 // Every pass whose time is nearest to the duration or before it. Overwrites
 // the program's pendulum states and SimParams, as a run does.

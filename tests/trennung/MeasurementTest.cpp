@@ -65,6 +65,31 @@ TEST(Measure, AStartAtRestHangingStraightDownNeverPartsInVarianteTwo) {
     EXPECT_NE(variante2.find("nicht bestimmt"), std::string::npos) << text;
 }
 
+// The parting a cell of the map takes is the pass the report names, for every
+// threshold and both modes; a start that never parts gives none.
+TEST(PartingPass, IsThePassTheTraceFirstShowsApart) {
+    const run::StartValues starts[] = {
+        trennung::DefaultStart, {120, 0, -30, 1.5, 20}, {-90, 0, 90, 0, 5}, {0, 0, 0, 0, 40}};
+    const double duration = 40;
+    const render::SceneGeometry geometry = trennung::WindowGeometry();
+    for (const run::StartValues& start : starts) {
+        const trennung::Measurement m = trennung::Measure(start, duration);
+        ASSERT_EQ(m.Times, trennung::PassTimes(m.TimeStep, duration));
+        for (const run::Mode mode : {run::Mode::Variante1, run::Mode::Variante2}) {
+            const trennung::ModeTrace& trace =
+                mode == run::Mode::Variante1 ? m.Variante1 : m.Variante2;
+            for (const double pixels : trennung::PixelLevels) {
+                EXPECT_EQ(trennung::PartingPass(start, mode, m.Times.size(), pixels, geometry),
+                          trennung::FirstPassApart(trace.PixelDistance, pixels))
+                    << start.Angle1 << ' ' << start.Angle2 << " mode " << int(mode) << ' '
+                    << pixels;
+            }
+        }
+    }
+    EXPECT_EQ(trennung::PartingPass({0, 0, 0, 0, 40}, run::Mode::Variante2, 1000, 1, geometry),
+              std::nullopt);
+}
+
 TEST(FirstPassApart, CountsFromTheThresholdOn) {
     const std::vector<double> distance{0, 1, 0, 9.9, 10, 3};
     EXPECT_EQ(trennung::FirstPassApart(distance, 1), 1u);
