@@ -1,0 +1,24 @@
+#include "karte/Cells.h"
+
+#include "trennung/Measurement.h"
+
+namespace karte {
+
+MapJob::MapJob(const Settings& settings)
+    : settings_(settings), grid_(settings), geometry_(trennung::WindowGeometry()),
+      times_(trennung::PassTimes(run::TimeStepFromInterval(settings.Interval), settings.Duration)) {
+}
+
+std::int32_t MapJob::Compute(std::size_t cell) const {
+    const auto pass = trennung::PartingPass(grid_.Start(cell), settings_.Mode, times_.size(),
+                                            settings_.Threshold, geometry_);
+    return pass ? static_cast<std::int32_t>(*pass) : NotParted;
+}
+
+CellValues::CellValues(std::size_t cells)
+    : size_(cells), values_(std::make_unique<std::atomic<std::int32_t>[]>(cells)) {
+    for (std::size_t cell = 0; cell < cells; ++cell)
+        Set(cell, NotDone);
+}
+
+} // namespace karte

@@ -1,0 +1,59 @@
+#pragma once
+// What one cell of a map is worth: the pass at which its two double
+// pendulums part, computed by wirrlauf-trennung's own measurement. A cell is
+// a pure function of its start texts and the options, so whoever computes it
+// gets the same value.
+#include "karte/Arguments.h"
+#include "karte/Grid.h"
+#include "render/SceneGeometry.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace karte {
+
+// A cell's value: its 0-based parting pass, or one of these.
+inline constexpr std::int32_t NotParted = -1; // not within the duration
+inline constexpr std::int32_t NotDone = -2;   // not computed yet
+
+class MapJob {
+  public:
+    explicit MapJob(const Settings& settings);
+
+    const Settings& Options() const { return settings_; }
+    const Grid& Cells() const { return grid_; }
+    // The time display of every pass within the duration; the pass count.
+    const std::vector<double>& Times() const { return times_; }
+
+    // Overwrites the calling thread's pendulums; safe on many threads at once.
+    std::int32_t Compute(std::size_t cell) const;
+
+  private:
+    const Settings& settings_;
+    Grid grid_;
+    render::SceneGeometry geometry_;
+    std::vector<double> times_;
+};
+
+// Every cell's value, written by the threads that compute them and read by the
+// one that reports and saves: four bytes a cell, nothing else per cell.
+class CellValues {
+  public:
+    explicit CellValues(std::size_t cells);
+    std::size_t Size() const { return size_; }
+    std::int32_t Get(std::size_t cell) const {
+        return values_[cell].load(std::memory_order_acquire);
+    }
+    void Set(std::size_t cell, std::int32_t value) {
+        values_[cell].store(value, std::memory_order_release);
+    }
+
+  private:
+    std::size_t size_;
+    std::unique_ptr<std::atomic<std::int32_t>[]> values_;
+};
+
+} // namespace karte

@@ -1,0 +1,34 @@
+#include "karte/Progress.h"
+
+#include "run/NumericFields.h"
+
+#include <cmath>
+
+namespace karte {
+namespace {
+
+std::string Remaining(double seconds) {
+    const long long s = std::llround(seconds);
+    if (s >= 3600)
+        return std::to_string(s / 3600) + " h " + std::to_string(s / 60 % 60) + " min";
+    if (s >= 60)
+        return std::to_string(s / 60) + " min " + std::to_string(s % 60) + " s";
+    return std::to_string(s) + " s";
+}
+
+} // namespace
+
+std::string ProgressText(std::size_t done, std::size_t total, std::size_t doneThisRun,
+                         std::chrono::duration<double> elapsed) {
+    std::string text = "Zellen " + std::to_string(done) + " von " + std::to_string(total) + " (" +
+                       run::FormatNumber(100.0 * done / total, 1, 1) + " %)";
+    const double seconds = elapsed.count();
+    if (doneThisRun == 0 || !(seconds > 0))
+        return text;
+    const double rate = doneThisRun / seconds;
+    text += ", " + run::FormatNumber(rate, 1, rate < 10 ? 1 : 0) + " Zellen/s, noch " +
+            Remaining((total - done) / rate);
+    return text;
+}
+
+} // namespace karte

@@ -1,0 +1,171 @@
+#include "karte/SvgPoster.h"
+
+#include "karte/MapImage.h"
+#include "run/NumericFields.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace karte {
+
+std::string Base64(std::string_view bytes) {
+    static constexpr char digits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            group = group << 8 | (k < n ? static_cast<std::uint8_t>(bytes[i + k]) : 0u);
+        for (std::size_t k = 0; k < 4; ++k)
+            text += k <= n ? digits[(group >> (18 - 6 * k)) & 63] : '=';
+    }
+    return text;
+}
+
+namespace {
+
+constexpr double Left = 90, Top = 90, MapSide = 600, BarGap = 40, BarWidth = 24;
+constexpr double Width = Left + MapSide + BarGap + BarWidth + 110, Height = Top + MapSide + 80;
+constexpr const char* Font = "font-family=\"DejaVu Sans, sans-serif\"";
+
+std::string Coord(double value) {
+    char buffer[32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Shown(double value) {
+    return run::FormatNumber(value, 1, 6);
+}
+
+// Steps of 1, 2 or 5 times a power of ten, at most about ten of them.
+double TickStep(double span) {
+    const double power = std::pow(10.0, std::floor(std::log10(span / 10)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (span / (power * factor) <= 10)
+            return power * factor;
+    }
+    return power * 10;
+}
+
+// The ticks of an angle axis: multiples of the step inside the span.
+std::vector<double> Ticks(double from, double to) {
+    const double step = TickStep(to - from);
+    std::vector<double> ticks;
+    for (double k = std::ceil(from / step); k * step <= to + step * 1e-9; ++k)
+        ticks.push_back(k * step);
+    return ticks;
+}
+
+} // namespace
+
+bool WriteSvgPoster(std::ostream& out, const MapJob& job, const CellValues& values) {
+    const Settings& s = job.Options();
+    const Grid& grid = job.Cells();
+    std::ostringstream png;
+    if (!WritePng(png, grid.Width(), grid.Height(), MapPixels(job, values)))
+        return false;
+    // Square cells, the longer side of the map MapSide long.
+    const double cell = MapSide / std::max(grid.Width(), grid.Height());
+    const double mapWidth = cell * grid.Width(), mapHeight = cell * grid.Height();
+    const double x0 = Left, y0 = Top + (MapSide - mapHeight) / 2;
+    const auto x = [&](double angle) {
+        return x0 + mapWidth * (angle - s.Angle1.From) / (s.Angle1.To - s.Angle1.From);
+    };
+    const auto y = [&](double angle) {
+        return y0 + mapHeight * (s.Angle2.To - angle) / (s.Angle2.To - s.Angle2.From);
+    };
+
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Width << "\" height=\"" << Height
+        << "\" viewBox=\"0 0 " << Width << ' ' << Height << "\">\n"
+        << "<rect width=\"" << Width << "\" height=\"" << Height << "\" fill=\"#ffffff\"/>\n";
+    out << "<g " << Font << " fill=\"#000000\">\n"
+        << "<text x=\"" << Left << "\" y=\"32\" font-size=\"18\">Trennung der Doppelpendel, "
+        << (s.Mode == run::Mode::Variante1 ? "Variante 1 (0,001 rad/s schneller)"
+                                           : "Variante 2 (extended statt double)")
+        << "</text>\n"
+        << "<text x=\"" << Left << "\" y=\"56\" font-size=\"13\">Schwelle " << s.Threshold
+        << " Pixel, dW/dt 1 = " << Shown(s.Omega1) << " rad/s, dW/dt 2 = " << Shown(s.Omega2)
+        << " rad/s, Intervall " << Shown(s.Interval) << " ms, " << grid.Width() << " × "
+        << grid.Height() << " Zellen</text>\n";
+
+    out << "<image x=\"" << Coord(x0) << "\" y=\"" << Coord(y0) << "\" width=\"" << Coord(mapWidth)
+        << "\" height=\"" << Coord(mapHeight)
+        << "\" preserveAspectRatio=\"none\" style=\"image-rendering:pixelated\" "
+           "href=\"data:image/png;base64,"
+        << Base64(png.str()) << "\"/>\n"
+        << "<rect x=\"" << Coord(x0) << "\" y=\"" << Coord(y0) << "\" width=\"" << Coord(mapWidth)
+        << "\" height=\"" << Coord(mapHeight) << "\" fill=\"none\" stroke=\"#000000\"/>\n";
+
+    // The axes: ticks outside the map, labelled in degrees.
+    const double bottom = y0 + mapHeight;
+    out << "<g font-size=\"12\">\n";
+    for (const double angle : Ticks(s.Angle1.From, s.Angle1.To)) {
+        out << "<line x1=\"" << Coord(x(angle)) << "\" y1=\"" << Coord(bottom) << "\" x2=\""
+            << Coord(x(angle)) << "\" y2=\"" << Coord(bottom + 6) << "\" stroke=\"#000000\"/>\n"
+            << "<text x=\"" << Coord(x(angle)) << "\" y=\"" << Coord(bottom + 20)
+            << "\" text-anchor=\"middle\">" << Shown(angle) << "</text>\n";
+    }
+    for (const double angle : Ticks(s.Angle2.From, s.Angle2.To)) {
+        out << "<line x1=\"" << Coord(x0 - 6) << "\" y1=\"" << Coord(y(angle)) << "\" x2=\""
+            << Coord(x0) << "\" y2=\"" << Coord(y(angle)) << "\" stroke=\"#000000\"/>\n"
+            << "<text x=\"" << Coord(x0 - 9) << "\" y=\"" << Coord(y(angle) + 4)
+            << "\" text-anchor=\"end\">" << Shown(angle) << "</text>\n";
+    }
+    out << "</g>\n<g font-size=\"14\">\n"
+        << "<text x=\"" << Coord(x0 + mapWidth / 2) << "\" y=\"" << Coord(bottom + 44)
+        << "\" text-anchor=\"middle\">Winkel 1 (°)</text>\n"
+        << "<text x=\"24\" y=\"" << Coord(y0 + mapHeight / 2)
+        << "\" text-anchor=\"middle\" transform=\"rotate(-90 24 " << Coord(y0 + mapHeight / 2)
+        << ")\">Winkel 2 (°)</text>\n</g>\n";
+
+    // The colour bar: the logarithmic scale from the first pass to the
+    // duration, bottom to top, in thin slices.
+    const std::vector<double>& times = job.Times();
+    const double first = times.front(), last = times.back();
+    const double barX = x0 + mapWidth + BarGap, barTop = Top + 40, barHeight = MapSide - 120;
+    constexpr int Slices = 128;
+    out << "<text x=\"" << Coord(barX) << "\" y=\"" << Coord(barTop - 14)
+        << "\" font-size=\"13\">Trennung nach … s</text>\n";
+    for (int slice = 0; slice < Slices; ++slice) {
+        const Rgb colour = Viridis((slice + 0.5) / Slices);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", colour.R, colour.G, colour.B);
+        out << "<rect x=\"" << Coord(barX) << "\" y=\""
+            << Coord(barTop + barHeight * (Slices - 1 - slice) / Slices) << "\" width=\""
+            << BarWidth << "\" height=\"" << Coord(barHeight / Slices + 0.3) << "\" fill=\"" << hex
+            << "\"/>\n";
+    }
+    out << "<rect x=\"" << Coord(barX) << "\" y=\"" << Coord(barTop) << "\" width=\"" << BarWidth
+        << "\" height=\"" << Coord(barHeight) << "\" fill=\"none\" stroke=\"#000000\"/>\n"
+        << "<g font-size=\"12\">\n";
+    for (int decade = static_cast<int>(std::floor(std::log10(first)));
+         decade <= static_cast<int>(std::ceil(std::log10(last))); ++decade) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            const double t = factor * std::pow(10.0, decade);
+            if (t < first * (1 - 1e-9) || t > last * (1 + 1e-9))
+                continue;
+            const double ty = barTop + barHeight * (1 - ScalePosition(t, first, last));
+            out << "<line x1=\"" << Coord(barX + BarWidth) << "\" y1=\"" << Coord(ty) << "\" x2=\""
+                << Coord(barX + BarWidth + 5) << "\" y2=\"" << Coord(ty)
+                << "\" stroke=\"#000000\"/>\n<text x=\"" << Coord(barX + BarWidth + 8) << "\" y=\""
+                << Coord(ty + 4) << "\">" << run::FormatNumber(t, 1, 3) << "</text>\n";
+        }
+    }
+    const double legendY = barTop + barHeight + 30;
+    out << "</g>\n<rect x=\"" << Coord(barX) << "\" y=\"" << Coord(legendY) << "\" width=\""
+        << BarWidth << "\" height=\"" << BarWidth << "\" fill=\"#ffffff\" stroke=\"#000000\"/>\n"
+        << "<text x=\"" << Coord(barX) << "\" y=\"" << Coord(legendY + BarWidth + 18)
+        << "\" font-size=\"12\">trennt sich nicht</text>\n<text x=\"" << Coord(barX) << "\" y=\""
+        << Coord(legendY + BarWidth + 34) << "\" font-size=\"12\">in " << Shown(s.Duration)
+        << " s</text>\n</g>\n</svg>\n";
+    return true;
+}
+
+} // namespace karte

@@ -1,0 +1,38 @@
+#pragma once
+// Cells computed on many threads: each thread takes the next cell when it has
+// finished one, since one cell may take a hundred times as long as another.
+// Threads only decide who computes a cell, never what it is worth.
+#include "karte/Cells.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace karte {
+
+struct WorkControl {
+    // Set from outside (a signal): no thread starts another cell.
+    const std::atomic<bool>* Stop = nullptr;
+    // Counts the cells finished; may be null.
+    std::atomic<std::size_t>* Done = nullptr;
+    // Called on the calling thread about this often while the threads work.
+    std::function<void()> Tick;
+    std::chrono::milliseconds TickEvery{250};
+};
+
+// Computes the listed cells into `values` on `threads` threads and returns
+// when all are done or a stop has let the running cells finish. A fault in
+// the arithmetic of a cell stops the work; its message is returned.
+std::optional<std::string> ComputeCells(const MapJob& job, std::span<const std::uint32_t> todo,
+                                        CellValues& values, int threads,
+                                        const WorkControl& control);
+
+// Every processor this process may run on.
+int AvailableCores();
+
+} // namespace karte

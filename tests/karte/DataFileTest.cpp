@@ -1,0 +1,121 @@
+#include "karte/DataFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace {
+
+karte::Settings SmallMap() {
+    karte::Settings settings;
+    settings.Angle1 = {0, 30};
+    settings.Angle2 = {-20, 0};
+    settings.Width = 3;
+    settings.Height = 2;
+    settings.Duration = 2;
+    return settings;
+}
+
+// An interrupted map: rows for the finished cells only, in cell order; read
+// back, they give the same values and leave the others to compute.
+TEST(DataFile, RowsOfFinishedCellsReadBackIntoTheSameCells) {
+    const karte::Settings settings = SmallMap();
+    const karte::MapJob job(settings);
+    karte::CellValues values(6);
+    values.Set(0, 4);
+    values.Set(1, karte::NotParted);
+    values.Set(3, 199); // the last pass of two seconds
+    values.Set(5, 0);
+    std::stringstream file;
+    karte::WriteData(file, job, values);
+    EXPECT_EQ(file.str(), "winkel1,winkel2,durchgang,zeit\n"
+                          "5,-5,5," +
+                              karte::TimeText(job.Times()[4]) +
+                              "\n"
+                              "15,-5,,\n"
+                              "5,-15,200," +
+                              karte::TimeText(job.Times()[199]) +
+                              "\n"
+                              "25,-15,1,0.01\n");
+    const auto rows = karte::ReadDataRows(file);
+    ASSERT_TRUE(std::holds_alternative<std::vector<karte::DataRow>>(rows))
+        << std::get<std::string>(rows);
+    karte::CellValues restored(6);
+    EXPECT_EQ(karte::RestoreCells(job, std::get<std::vector<karte::DataRow>>(rows), restored),
+              std::nullopt);
+    for (std::size_t cell = 0; cell < 6; ++cell)
+        EXPECT_EQ(restored.Get(cell), values.Get(cell)) << cell;
+}
+
+TEST(DataFile, RefusesWhatIsNotAMap) {
+    struct Case {
+        std::string Text;
+        std::string Says;
+    };
+    const std::string header = "winkel1,winkel2,durchgang,zeit\n";
+    const Case cases[] = {
+        {"", "erste Zeile"},
+        {"winkel1;winkel2;durchgang;zeit\n", "erste Zeile"},
+        {header + "5,-5,5\n", "Zeile 2 hat nicht vier Felder"},
+        {header + "5,-5,,\n5,-5,5,0.05,1\n", "Zeile 3 hat nicht vier Felder"},
+        {header + "fünf,-5,5,0.05\n", "keine Winkel"},
+        {header + "5,1e2,5,0.05\n", "keine Winkel"},
+        {header + "5,-5,5,\n", "ohne Zeit"},
+        {header + "5,-5,,0.05\n", "ohne Durchgang"},
+        {header + "5,-5,0,0.01\n", "keinen Durchgang"},
+        {header + "5,-5,2.5,0.01\n", "keinen Durchgang"},
+        {header + "5,-5,5,bald\n", "keine Zeit"},
+        {header + "5,-5,5,0.05", "Zeilenende"}, // cut off inside the last row
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.Text);
+        const auto rows = karte::ReadDataRows(in);
+        ASSERT_TRUE(std::holds_alternative<std::string>(rows)) << c.Text;
+        EXPECT_NE(std::get<std::string>(rows).find(c.Says), std::string::npos)
+            << std::get<std::string>(rows);
+    }
+}
+
+// Rows of another map, or of the same angles with another interval or
+// duration, are not taken for this one's.
+TEST(DataFile, RestoringRefusesRowsOfAnotherMap) {
+    const karte::Settings settings = SmallMap();
+    const karte::MapJob job(settings);
+    struct Case {
+        std::vector<karte::DataRow> Rows;
+        std::string Says;
+    };
+    const Case cases[] = {
+        {{{"5", "-10", 0, ""}}, "Zeile 2 der Datei ist keine Zelle"},
+        {{{"15", "-5", 0, ""}, {"5", "-5", 0, ""}}, "Zeile 3 der Datei ist keine Zelle"},
+        {{{"5", "-5", 5, "0.1"}}, "passt nicht"},
+        {{{"5", "-5", 201, karte::TimeText(2.01)}}, "passt nicht"},
+    };
+    for (const Case& c : cases) {
+        karte::CellValues values(6);
+        const auto error = karte::RestoreCells(job, c.Rows, values);
+        ASSERT_TRUE(error) << c.Says;
+        EXPECT_NE(error->find(c.Says), std::string::npos) << *error;
+    }
+}
+
+TEST(DataFile, SavedAtomicallyOrNotAtAll) {
+    const std::string folder = ::testing::TempDir();
+    const std::string path = folder + "/karte-saved.csv";
+    ASSERT_TRUE(karte::SaveFileAtomically(path, [](std::ostream& out) { out << "eins\n"; }));
+    // A writer that fails leaves the earlier file as it was, and no temporary.
+    EXPECT_FALSE(karte::SaveFileAtomically(path, [](std::ostream& out) {
+        out << "halb";
+        out.setstate(std::ios::failbit);
+    }));
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "eins\n");
+    EXPECT_FALSE(std::ifstream(path + ".teil"));
+    EXPECT_FALSE(karte::SaveFileAtomically(folder + "/fehlt/karte.csv", [](std::ostream&) {}));
+}
+
+} // namespace
