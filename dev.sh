@@ -15,6 +15,7 @@ PACKAGES=(
     xvfb xdotool x11-utils imagemagick tesseract-ocr python3 locales
     desktop-file-utils appstream dpkg-dev file
     lintian devscripts blhc man-db qt6-translations-l10n
+    zlib1g-dev libopenmpi-dev openmpi-bin
 )
 
 # Every file of a package gets the time of the last commit, so that two
@@ -67,6 +68,14 @@ test_sanitized() {
         ctest --test-dir build-asan --output-on-failure -j"$(jobs)"
 }
 
+# wirrlauf-karte built for Open MPI, in a build of its own with that program
+# alone, run under mpirun with 3 processes against the plain build's map.
+test_mpi() {
+    cmake -S . -B build-mpi -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWIRRLAUF_MPI=ON -DBUILD_TESTING=OFF
+    cmake --build build-mpi -j"$(jobs)" --target wirrlauf-karte
+    python3 tests/karte/check_mpi.py build-mpi/karte/wirrlauf-karte build/karte/wirrlauf-karte
+}
+
 # One short round of every benchmark, so that they keep building and running;
 # the figures come from a full run (README, "Performance").
 smoke_benchmarks() {
@@ -88,6 +97,7 @@ test)
     build
     ctest --test-dir build --output-on-failure -j"$(jobs)"
     tools/check-package.sh build # the .deb, installed here, validated, run end to end
+    test_mpi
     test_sanitized
     tests/fuzz/run.sh 60 # seconds per target
     smoke_benchmarks

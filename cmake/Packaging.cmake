@@ -48,6 +48,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
 include(cmake/ManPages.cmake)
 wirrlauf_man_page(wirrlauf GENERATOR wirrlauf_man_page_wirrlauf)
 wirrlauf_man_page(wirrlauf-trennung GENERATOR wirrlauf_man_page_trennung)
+wirrlauf_man_page(wirrlauf-karte GENERATOR wirrlauf_man_page_karte)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wirrlauf)

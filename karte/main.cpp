@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     karte::WorkControl control{&Stop, &done, [&] { progress.Update(); }};
 #ifdef WIRRLAUF_MPI
     const std::optional<std::string> fault =
-        session.Size() > 1 ? karte::Distributed::Coordinate(job, todo, values, control)
+        session.Size() > 1 ? karte::Distributed::Coordinate(todo, values, control)
                            : karte::ComputeCells(job, todo, values, threads, control);
 #else
     const std::optional<std::string> fault =

@@ -102,7 +102,7 @@ for file in ./usr/share/applications/wirrlauf.desktop \
     ./usr/share/icons/hicolor/64x64/apps/wirrlauf.png \
     ./usr/share/icons/hicolor/scalable/apps/wirrlauf.svg \
     ./usr/share/doc/wirrlauf/copyright ./usr/share/doc/wirrlauf/changelog.gz \
-    ./usr/bin/wirrlauf ./usr/bin/wirrlauf-trennung; do
+    ./usr/bin/wirrlauf ./usr/bin/wirrlauf-trennung ./usr/bin/wirrlauf-karte; do
     grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
 allowed='^\./usr/(bin/[^/]+|share/(applications/wirrlauf\.desktop|metainfo/[^/]+\.metainfo\.xml|icons/hicolor/(64x64|scalable)/apps/wirrlauf\.(png|svg)|doc/wirrlauf/(copyright|changelog\.gz)|lintian/overrides/wirrlauf|man/(de/)?man1/[^/]+\.1\.gz))$'
@@ -163,6 +163,10 @@ done
 # The companion needs no display: a short measurement must report both modes.
 report=$(/usr/bin/wirrlauf-trennung --dauer 30) || fail "wirrlauf-trennung failed"
 grep -q '^Variante 2' <<<"$report" || fail "wirrlauf-trennung reports no Variante 2: $report"
+# And the map: a tiny one, every cell a row.
+/usr/bin/wirrlauf-karte --aufloesung 3x2 --dauer 5 --daten "$work/karte.csv" ||
+    fail "wirrlauf-karte failed"
+[ "$(wc -l <"$work/karte.csv")" -eq 7 ] || fail "wirrlauf-karte wrote no map: $(cat "$work/karte.csv")"
 
 # A key of the entry itself, not of its actions further down.
 entry() { sed -n "/^\[Desktop Entry\]/,/^\[/ s/^$1=//p" "$desktop"; }

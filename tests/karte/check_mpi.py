@@ -1,0 +1,64 @@
+"""wirrlauf-karte built for Open MPI, under mpirun with 3 processes: the same
+bytes as the plain program on one process, and a map interrupted by SIGTERM
+resumes to them too.
+Usage: check_mpi.py <wirrlauf-karte built with MPI> <plain wirrlauf-karte>"""
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+mpi_karte, plain_karte = sys.argv[1], sys.argv[2]
+folder = Path(tempfile.mkdtemp())
+# As root Open MPI wants to be told that this is meant.
+environment = dict(os.environ, OMPI_ALLOW_RUN_AS_ROOT="1", OMPI_ALLOW_RUN_AS_ROOT_CONFIRM="1")
+mpirun = ["mpirun", "--oversubscribe", "-np", "3", mpi_karte]
+options = ["--aufloesung", "12x10", "--dauer", "60", "--threads", "1", "--still"]
+
+
+def files(prefix):
+    return [folder / f"{prefix}.{kind}" for kind in ("csv", "png", "svg")]
+
+
+def outputs(paths):
+    return ["--daten", str(paths[0]), "--png", str(paths[1]), "--svg", str(paths[2])]
+
+
+plain, spread = files("plain"), files("spread")
+began = time.monotonic()
+subprocess.run([plain_karte, *options, *outputs(plain)], check=True)
+one_process = time.monotonic() - began
+subprocess.run([*mpirun, *options, *outputs(spread)], check=True, env=environment)
+for a, b in zip(plain, spread):
+    assert a.read_bytes() == b.read_bytes(), f"{b.name} differs from the single-process map"
+
+# SIGTERM to mpirun reaches every process: the first one keeps the finished
+# cells. The signal must come after the start-up and before the end, so the
+# wait is measured here: the start-up of mpirun, then a quarter of the map.
+began = time.monotonic()
+subprocess.run([*mpirun, "--version"], check=True, env=environment, capture_output=True)
+start_up = time.monotonic() - began
+partial = folder / "partial.csv"
+wait = start_up + one_process / 4
+for attempt in range(4):
+    partial.unlink(missing_ok=True)
+    process = subprocess.Popen([*mpirun, *options, "--daten", str(partial)], env=environment,
+                               stderr=subprocess.PIPE, text=True)
+    time.sleep(wait)
+    process.send_signal(signal.SIGTERM)
+    _, complaint = process.communicate()
+    if process.returncode == 0:
+        wait = start_up + (wait - start_up) / 3  # finished already: sooner
+    elif "unterbrochen" not in complaint:
+        wait += start_up  # not yet computing: later
+    else:
+        break
+assert "unterbrochen" in complaint, (process.returncode, complaint)
+rows = partial.read_text().split("\n")
+assert rows[-1] == "" and 1 < len(rows) - 1 < 121, len(rows)
+subprocess.run([*mpirun, *options, "--daten", str(partial), "--fortsetzen"], check=True,
+               env=environment)
+assert partial.read_bytes() == plain[0].read_bytes(), "the resumed map differs"
+print("ok")
