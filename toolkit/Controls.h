@@ -126,10 +126,30 @@ class TPanel : public TControl {
     TNotifyEvent OnResize; // the panel got a new size, its first one included
 };
 
+// How a paint box's drawing reaches the screen, and which paint requests the
+// program hears of.
+enum class Presentation {
+    // At once, synchronously (X11, offscreen): the pixels are on the screen
+    // when the drawing call returns, and every paint request that our own
+    // drawing did not cause is raised as OnPaint.
+    Immediate,
+    // With the next frame the compositor asks for (Wayland): a drawing marks
+    // the box dirty and the newest picture is presented once per frame
+    // callback, so a run never waits for a buffer. The compositor keeps the
+    // window's pixels, and Qt repaints the whole window from the retained
+    // pictures whenever a frame callback was late: such repaints are nobody's
+    // request, so only the first paint, which shows the window, is raised.
+    OnFrame,
+};
+
+// What the platform the program runs on calls for; tests may set either.
+Presentation CurrentPresentation();
+void SetPresentation(Presentation presentation);
+
 class TPaintBox : public TControl {
   public:
     using TControl::TControl;
-    // Drawing here shows at once and stays until drawn over.
+    // Drawing here shows (see Presentation) and stays until drawn over.
     TCanvas& Canvas();
     TNotifyEvent OnPaint; // paint requests of the window system only
 };

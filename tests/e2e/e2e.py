@@ -36,10 +36,13 @@ def free_display():
 class Screen:
     """One Xvfb server without a window manager."""
 
-    def __init__(self, size="1280x1024"):
+    def __init__(self, size="1280x1024", noreset=False):
         self.display = free_display()
+        # -noreset: a server whose first client leaves would reset, and weston
+        # inside it would lose its window.
         self.server = subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
+            ["Xvfb", self.display, "-screen", "0", f"{size}x24", "-nolisten", "tcp"] +
+            (["-noreset"] if noreset else []),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("QT_QPA_PLATFORM", None)
@@ -86,6 +89,18 @@ def read_ppm(data):
     return Image(int(fields[1]), int(fields[2]), data[pos + 1:])
 
 
+def read_number(png):
+    """The whole number that a picture of one line of text shows, read by tesseract."""
+    # Twice the size in black and white: what tesseract reads best.
+    label = subprocess.run(["convert", "png:-", "-resize", "200%", "-colorspace", "Gray",
+                            "-threshold", "50%", "png:-"], input=png,
+                           capture_output=True, check=True).stdout
+    read = subprocess.run(["tesseract", "stdin", "stdout", "--psm", "7", "-c",
+                           "tessedit_char_whitelist=0123456789"], input=label,
+                          capture_output=True, check=True).stdout.decode().strip()
+    return int(read)
+
+
 def send_close(display, window):
     """What the close button asks of a window: a WM_DELETE_WINDOW message."""
     x = ctypes.CDLL("libX11.so.6")
@@ -117,7 +132,17 @@ def send_close(display, window):
     x.XCloseDisplay(dpy)
 
 
-class ProgramFixture(unittest.TestCase):
+class PollingTest(unittest.TestCase):
+    def wait_for(self, condition, what, timeout=20):
+        """Polls until the condition holds; fails naming what never came."""
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                self.fail(f"waited {timeout} s in vain for {what}")
+            time.sleep(0.05)
+
+
+class ProgramFixture(PollingTest):
     """The program started on an X screen of its own, its window found."""
     SCREEN_SIZE = "1280x1024"
 
@@ -154,14 +179,6 @@ class ProgramFixture(unittest.TestCase):
                 if line.startswith("VmHWM:"):
                     return int(line.split()[1]) / 1024
         raise RuntimeError("no VmHWM")
-
-    def wait_for(self, condition, what, timeout=20):
-        """Polls until the condition holds; fails naming what never came."""
-        deadline = time.monotonic() + timeout
-        while not condition():
-            if time.monotonic() > deadline:
-                self.fail(f"waited {timeout} s in vain for {what}")
-            time.sleep(0.05)
 
     def wait_until_moving(self, what):
         """A shot of the running scene after it has visibly moved."""

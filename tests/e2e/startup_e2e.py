@@ -15,7 +15,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e import START_BUTTON, TIME_LABEL, Screen, free_display, send_close  # noqa: E402
+from e2e import START_BUTTON, TIME_LABEL, Screen, free_display, read_number, send_close  # noqa: E402
 
 PROGRAM = None
 NO_DISPLAY = "wirrlauf: Keine Anzeige erreichbar – "
@@ -69,10 +69,14 @@ class CommandLineTest(unittest.TestCase):
 
     def test_no_display_is_one_german_line_and_status_1(self):
         absent = free_display()
+        # A session's folder of its own, as every desktop session has: without
+        # one, Wayland's client library adds a line of its own.
+        runtime = tempfile.TemporaryDirectory()
+        self.addCleanup(runtime.cleanup)
         cases = [
             ([], {}, "DISPLAY ist nicht gesetzt (unter Wayland: WAYLAND_DISPLAY)."),
             (["--echtzeit"], {"DISPLAY": absent}, f"bitte DISPLAY prüfen (steht auf „{absent}“)."),
-            ([], {"WAYLAND_DISPLAY": "wayland-77"},
+            ([], {"WAYLAND_DISPLAY": "wayland-77", "XDG_RUNTIME_DIR": runtime.name},
              "bitte WAYLAND_DISPLAY prüfen (steht auf „wayland-77“)."),
             ([], {"QT_QPA_PLATFORM": "keine"}, "bitte QT_QPA_PLATFORM prüfen (steht auf „keine“)."),
             (["-platform", "keine"], {"DISPLAY": absent},
@@ -111,16 +115,9 @@ class SpeedTest(unittest.TestCase):
             crop = subprocess.run(["import", "-window", window, "-crop", f"{w}x{h}+{x}+{y}",
                                    "+repage", "png:-"],
                                   env=screen.env, capture_output=True, check=True).stdout
-            # Twice the size in black and white: what tesseract reads best.
-            label = subprocess.run(["convert", "png:-", "-resize", "200%", "-colorspace", "Gray",
-                                    "-threshold", "50%", "png:-"], input=crop,
-                                   capture_output=True, check=True).stdout
-            read = subprocess.run(["tesseract", "stdin", "stdout", "--psm", "7", "-c",
-                                   "tessedit_char_whitelist=0123456789"], input=label,
-                                  capture_output=True, check=True).stdout.decode().strip()
             send_close(screen.display, int(window))
             self.assertEqual(program.wait(timeout=10), 0)
-            return int(read)
+            return read_number(crop)
         finally:
             if program.poll() is None:
                 program.kill()

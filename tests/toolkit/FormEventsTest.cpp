@@ -118,6 +118,49 @@ TEST_F(ToolkitTest, SwitchingWindowsRaisesNoPaintRequestWhateverTheTheme) {
     EXPECT_EQ(calls.size(), 1u);
 }
 
+// On Wayland a drawing waits for the compositor's next frame, and Qt's
+// repaints of the whole window after a late frame callback are no request.
+class FramePresentationTest : public FormEventsTest {
+  protected:
+    FramePresentationTest() { tk::SetPresentation(tk::Presentation::OnFrame); }
+    ~FramePresentationTest() override { tk::SetPresentation(tk::Presentation::Immediate); }
+
+    QColor Shown(int x, int y) const {
+        return form.Widget()
+            ->screen()
+            ->grabWindow(form.Widget()->winId())
+            .toImage()
+            .pixelColor(x, y);
+    }
+    void Fill(tk::TColor colour) {
+        tk::TCanvas& canvas = box.Canvas();
+        canvas.BrushColor = colour;
+        canvas.PenColor = colour;
+        canvas.Rectangle(0, 0, 50, 40);
+    }
+};
+
+TEST_F(FramePresentationTest, OnlyTheFirstPaintIsRaised) {
+    form.Show();
+    Settle();
+    EXPECT_EQ(Count("paint:Box"), 1);
+    box.Widget()->repaint();
+    form.Widget()->repaint();
+    Settle();
+    EXPECT_EQ(Count("paint:Box"), 1);
+}
+
+TEST_F(FramePresentationTest, TheNewestPictureIsShownWithTheNextFrame) {
+    form.Show();
+    Settle();
+    Fill(tk::clRed);
+    EXPECT_EQ(Shown(10 + 25, 10 + 20), QColor(Qt::white)); // nothing waited for
+    Fill(tk::clBlue);
+    Settle();
+    EXPECT_EQ(Shown(10 + 25, 10 + 20), QColor(Qt::blue));
+    EXPECT_EQ(box.Canvas().Pixel(25, 20), tk::clBlue);
+}
+
 TEST_F(FormEventsTest, TheCloseHandlerCanKeepTheWindowOpen) {
     form.Show();
     closeAction = tk::TCloseAction::caNone;

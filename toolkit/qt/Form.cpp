@@ -3,6 +3,7 @@
 #include "toolkit/qt/FormImpl.h"
 #include "toolkit/qt/FormLoader.h"
 #include "toolkit/qt/HandlerGuard.h"
+#include "toolkit/qt/TitleFrame.h"
 
 #include <QAbstractEventDispatcher>
 #include <QMetaObject>
@@ -39,13 +40,15 @@ int TForm::ClientHeight() const {
     return impl_->Window->height();
 }
 void TForm::Show() {
+    if (!impl_->Frame && NeedsOwnTitleBar(*impl_->Window))
+        impl_->Frame = std::make_unique<TitleFrame>(impl_->Window.get());
     impl_->Window->ShowForm();
 }
 bool TForm::Visible() const {
     return impl_->Window->isVisible();
 }
 void TForm::Close() {
-    impl_->Window->close();
+    impl_->Window->window()->close();
 }
 
 void TForm::Post(std::function<void()> call) {

@@ -27,6 +27,9 @@ struct TForm::Impl {
     std::vector<std::unique_ptr<TControl>> Controls;
     std::map<std::string, TControl*> ByName;
     std::vector<Binding> Bindings;
+    // The window around Window where the platform needs our own title bar;
+    // destroyed after Window, which it holds as a child.
+    std::unique_ptr<QWidget> Frame;
     // Declared last, so destroyed first: no widget outlives the control objects
     // its signals call into.
     std::unique_ptr<FormWidget> Window;

@@ -27,16 +27,18 @@ QRect PlacedGeometry(QSize size, QRect available) {
     return placed;
 }
 
+// The window may be a frame around this widget (TitleFrame).
 void FormWidget::ShowForm() {
-    if (centred_ && !isVisible() && screen()) {
-        const QRect available = screen()->availableGeometry();
-        const QRect placed = PlacedGeometry(size(), available);
+    QWidget* shown = window();
+    if (centred_ && !shown->isVisible() && shown->screen()) {
+        const QRect available = shown->screen()->availableGeometry();
+        const QRect placed = PlacedGeometry(shown->size(), available);
         if (available.contains(placed))
-            setGeometry(placed);
+            shown->setGeometry(placed);
         else
-            move(placed.topLeft()); // the frame's corner: the title bar stays reachable
+            shown->move(placed.topLeft()); // the frame's corner: the title bar stays reachable
     }
-    show();
+    shown->show();
 }
 
 void FormWidget::KeepFocusFrom(QWidget* disabled) {

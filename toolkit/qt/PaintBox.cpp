@@ -5,7 +5,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
+
+#include <optional>
 
 namespace tk {
 
@@ -13,7 +16,21 @@ namespace {
 
 const QEvent::Type kPaintRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+std::optional<Presentation> chosenPresentation;
+
 } // namespace
+
+Presentation CurrentPresentation() {
+    if (!chosenPresentation)
+        chosenPresentation = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                                 ? Presentation::OnFrame
+                                 : Presentation::Immediate;
+    return *chosenPresentation;
+}
+
+void SetPresentation(Presentation presentation) {
+    chosenPresentation = presentation;
+}
 
 PaintBoxWidget::PaintBoxWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -44,19 +61,30 @@ void PaintBoxWidget::FitImage() {
 }
 
 void PaintBoxWidget::ShowDrawing() {
+    if (CurrentPresentation() == Presentation::OnFrame) {
+        update();
+        return;
+    }
     drawing_ = true;
     repaint();
     drawing_ = false;
+}
+
+bool PaintBoxWidget::RaisesOnPaint() const {
+    if (drawing_ || paintPosted_)
+        return false;
+    return CurrentPresentation() == Presentation::Immediate || !painted_;
 }
 
 void PaintBoxWidget::paintEvent(QPaintEvent* /*event*/) {
     FitImage();
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
-    if (!drawing_ && !paintPosted_) {
+    if (RaisesOnPaint()) {
         paintPosted_ = true;
         QCoreApplication::postEvent(this, new QEvent(kPaintRequest));
     }
+    painted_ = true;
 }
 
 void PaintBoxWidget::resizeEvent(QResizeEvent* event) {

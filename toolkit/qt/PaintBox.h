@@ -1,6 +1,6 @@
 #pragma once
 // A paint box keeps the picture drawn on it: its canvas writes a retained image
-// and shows it at once. Qt keeps its own backing store and asks for hardly any
+// and shows it. Qt keeps its own backing store and asks for hardly any
 // repaint, so the picture must not depend on paint requests; those that the
 // window system does make are handed to the program as OnPaint, posted so that
 // the handler never runs inside Qt's paint handling.
@@ -25,12 +25,14 @@ class PaintBoxWidget : public QWidget {
   private:
     void FitImage();
     void ShowDrawing();
+    bool RaisesOnPaint() const;
 
     TPaintBox* owner_ = nullptr;
     QImage image_;
     TCanvas canvas_;
     bool drawing_ = false;     // a repaint of our own runs
     bool paintPosted_ = false; // an OnPaint waits in the event queue
+    bool painted_ = false;     // the box has been on the screen
 };
 
 } // namespace tk

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""The real program on a Wayland desktop (weston), used as a user would: the
+window keeps its size whatever its title bar is asked, a long run ends only
+when the user ends it, and a real-time run keeps pace.
+
+usage: wayland_e2e.py <path of the wirrlauf program>
+"""
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e import CEILING, SCENE, START_BUTTON, TIME_LABEL, PollingTest, read_number  # noqa: E402
+from weston import TITLE_HEIGHT, WestonScreen  # noqa: E402
+
+PROGRAM = None
+FRAME_SIZE = (1075, 693 + TITLE_HEIGHT)
+
+
+class WaylandFixture(PollingTest):
+    ARGS = ()
+
+    def setUp(self):
+        self.screen = WestonScreen()
+        self.program = subprocess.Popen([PROGRAM, *self.ARGS], env=self.screen.env,
+                                        stderr=subprocess.PIPE, text=True)
+        self.wait_for(lambda: self.screen.window() is not None, "the window")
+        self.frame = self.screen.window()
+        self.wait_for(lambda: self.client_shot().pixel(*CEILING) == (0, 0, 0), "the first frame")
+
+    def tearDown(self):
+        if self.program.poll() is None:
+            self.program.kill()
+        self.program.communicate()
+        self.screen.close()
+
+    def client(self, x, y):
+        """Screen coordinates of a point of the window's client area."""
+        return self.frame[0] + x, self.frame[1] + TITLE_HEIGHT + y
+
+    def client_shot(self, box=None):
+        x, y, w, h = box or (0, 0, 1075, 693)
+        return self.screen.shot((*self.client(x, y), w, h))
+
+    def shown_time(self):
+        x, y, w, h = TIME_LABEL
+        crop = subprocess.run(["import", "-window", "root", "-crop",
+                               f"{w}x{h}+{self.client(x, y)[0]}+{self.client(x, y)[1]}",
+                               "+repage", "png:-"], env=self.screen.x.env, check=True,
+                              capture_output=True).stdout
+        try:
+            return read_number(crop)
+        except ValueError:  # the label is empty until the first run
+            return None
+
+    def close_by_title_bar(self):
+        x, y, w, _ = self.frame
+        self.screen.click(x + w - 6 - 12, y + TITLE_HEIGHT // 2)  # "Schließen", the last button
+        self.assertEqual(self.program.wait(timeout=10), 0)
+
+
+class WindowTest(WaylandFixture):
+    def test_maximise_in_every_way_keeps_the_window_as_it_is(self):
+        self.assertEqual(self.frame[2:], FRAME_SIZE)
+        park = ("xdotool", "mousemove", "0", str(self.screen.x_height - 1))  # the cursor out of the picture
+        self.screen.x.run(*park)
+        pictures = (169, 0, 1075 - 169, 693)  # the scene and the diagrams, no caret
+        before = self.client_shot(pictures)
+        x, y, w, _ = self.frame
+        # A double click on the title and on the bar beside the buttons,
+        # where a maximise button would be, as users maximise windows.
+        self.screen.click(x + w // 2, y + 15, repeat=2)
+        self.screen.click(x + w - 70, y + 15, repeat=2)
+        time.sleep(2)
+        self.assertIsNone(self.program.poll(), "the program ended")
+        self.assertEqual(self.screen.window()[2:], FRAME_SIZE)
+        self.frame = self.screen.window()
+        self.screen.x.run(*park)
+        self.assertEqual(self.client_shot(pictures).rgb, before.rgb)
+        self.close_by_title_bar()
+
+    def test_a_long_run_ends_only_when_the_user_ends_it(self):
+        self.screen.click(*self.client(*START_BUTTON))
+        self.wait_for(lambda: (self.shown_time() or 0) > 0, "the time to count")
+        seen = [self.shown_time()]
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline:
+            time.sleep(1.5)
+            seen.append(self.shown_time())
+            self.assertGreater(seen[-1], seen[-2], f"the run stood still: {seen}")
+        scene = self.client_shot(SCENE)
+        time.sleep(0.5)
+        self.assertNotEqual(self.client_shot(SCENE).rgb, scene.rgb, "the run has stopped")
+        self.close_by_title_bar()
+
+
+class RealTimeTest(WaylandFixture):
+    ARGS = ("--echtzeit",)
+
+    def test_ten_seconds_show_as_ten(self):
+        self.screen.click(*self.client(*START_BUTTON))  # "Simulation"
+        time.sleep(10)
+        self.screen.click(*self.client(*START_BUTTON))  # "Stopp !!!"
+        time.sleep(0.5)
+        self.assertIn(self.shown_time(), (9, 10))
+        self.close_by_title_bar()
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv[1])
+    unittest.main(argv=sys.argv[:1], verbosity=2)
