@@ -73,6 +73,10 @@ class WindowTest(WaylandFixture):
         # where a maximise button would be, as users maximise windows.
         self.screen.click(x + w // 2, y + 15, repeat=2)
         self.screen.click(x + w - 70, y + 15, repeat=2)
+        # weston's own fullscreen key, a request of the compositor's: it
+        # shows the window centred on black, at its size.
+        self.screen.click(*self.client(500, 400))
+        self.screen.x.run("xdotool", "key", "super+shift+f")
         time.sleep(2)
         self.assertIsNone(self.program.poll(), "the program ended")
         self.assertEqual(self.screen.window()[2:], FRAME_SIZE)
