@@ -1,56 +1,77 @@
-// wirrlauf-trennung's whole computation for the default start (both modes,
-// five simulated minutes, the partings and the growth fits) beside the bare
-// pendulum steps it makes: the same number of StepPendulum and StepPendulumExt
-// calls from the same start. Their sines and cosines are the floor; the
-// figure to read is the ratio of the two.
+// wirrlauf-trennung's whole analysis of the default start (both modes over
+// five simulated minutes with their partings and fits, the Lyapunov estimate,
+// and the partings of the four perturbations 1e-3 … 1e-12) beside the bare
+// pendulum steps it makes: the same number of StepPendulum and
+// StepPendulumExt calls. Their sines and cosines are the floor; the figure to
+// read is the ratio of the two, which should stay below 3.
 #include "dynamics/Pendulum.h"
 #include "run/RunStart.h"
-#include "trennung/Analysis.h"
+#include "trennung/Arguments.h"
 #include "trennung/Defaults.h"
+#include "trennung/Findings.h"
+#include "trennung/Lyapunov.h"
 #include "trennung/Measurement.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 namespace {
 
-void BM_TrennungWholeComputation(benchmark::State& bench) {
-    for (auto _ : bench) {
-        const trennung::Measurement m =
-            trennung::Measure(trennung::DefaultStart, trennung::DefaultDuration);
-        for (const trennung::ModeTrace* trace : {&m.Variante1, &m.Variante2}) {
-            for (const double pixels : trennung::PixelLevels)
-                benchmark::DoNotOptimize(trennung::FirstPassApart(trace->PixelDistance, pixels));
-            benchmark::DoNotOptimize(trennung::FitGrowth(m.Times, trace->Separation, m.OnePixel));
-        }
-        bench.counters["passes"] = static_cast<double>(m.Times.size());
-    }
+trennung::Settings BenchSettings() {
+    trennung::Settings settings;
+    settings.Perturbations = {1e-3, 1e-6, 1e-9, 1e-12};
+    return settings;
 }
-BENCHMARK(BM_TrennungWholeComputation)->Unit(benchmark::kMillisecond);
 
-// Per mode and pass, two steps: pendulum 1 and the second pendulum of the mode.
-void BM_BareStepsOfTheSameRuns(benchmark::State& bench) {
-    const std::size_t passes =
-        trennung::Measure(trennung::DefaultStart, trennung::DefaultDuration).Times.size();
+void BM_TrennungWholeAnalysis(benchmark::State& bench) {
+    const trennung::Settings settings = BenchSettings();
     for (auto _ : bench) {
-        for (const run::Mode mode : {run::Mode::Variante1, run::Mode::Variante2}) {
-            run::SetUpPendulums(trennung::DefaultStart, mode);
-            SimParams.LengthFactor = run::LengthFactorOfRun;
-            SimParams.TimeStep = run::TimeStepFromInterval(trennung::DefaultStart.Interval);
-            for (std::size_t pass = 0; pass < passes; ++pass) {
-                StepPendulum(Pendulum1);
-                if (mode == run::Mode::Variante1)
-                    StepPendulum(Pendulum2);
-                else
-                    StepPendulumExt(Pendulum2Ext);
-            }
-            benchmark::DoNotOptimize(Pendulum1);
-            benchmark::DoNotOptimize(Pendulum2);
-            benchmark::DoNotOptimize(Pendulum2Ext);
-        }
-        bench.counters["passes"] = static_cast<double>(passes);
+        const trennung::Measurement m = trennung::Measure(settings.Start, settings.Duration);
+        benchmark::DoNotOptimize(trennung::Analyse(settings, m));
     }
 }
-BENCHMARK(BM_BareStepsOfTheSameRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrennungWholeAnalysis)->Unit(benchmark::kMillisecond);
+
+void Steps(std::size_t count, run::Mode mode) {
+    for (std::size_t pass = 0; pass < count; ++pass) {
+        StepPendulum(Pendulum1);
+        if (mode == run::Mode::Variante1)
+            StepPendulum(Pendulum2);
+        else
+            StepPendulumExt(Pendulum2Ext);
+    }
+}
+
+// Per mode and pass two steps; the Lyapunov estimate's two runs; each
+// perturbed run up to its parting.
+void BM_BareStepsOfTheSameAnalysis(benchmark::State& bench) {
+    const trennung::Settings settings = BenchSettings();
+    const trennung::Measurement m = trennung::Measure(settings.Start, settings.Duration);
+    const trennung::Findings f = trennung::Analyse(settings, m);
+    const std::size_t passes = m.Times.size();
+    const auto lyapunovSteps =
+        static_cast<std::size_t>(std::lround(f.Lyapunov.Duration / m.TimeStep));
+    std::size_t perturbedSteps = 0;
+    for (const trennung::PerturbationParting& p : f.Perturbations)
+        perturbedSteps += p.Pass ? *p.Pass : passes;
+    for (auto _ : bench) {
+        SimParams.LengthFactor = run::LengthFactorOfRun;
+        SimParams.TimeStep = m.TimeStep;
+        for (const run::Mode mode : {run::Mode::Variante1, run::Mode::Variante2}) {
+            run::SetUpPendulums(settings.Start, mode);
+            Steps(passes, mode);
+        }
+        run::SetUpPendulums(settings.Start, run::Mode::Variante1);
+        Steps(lyapunovSteps + perturbedSteps, run::Mode::Variante1);
+        benchmark::DoNotOptimize(Pendulum1);
+        benchmark::DoNotOptimize(Pendulum2);
+        benchmark::DoNotOptimize(Pendulum2Ext);
+    }
+    bench.counters["steps"] =
+        static_cast<double>(2 * (2 * passes + lyapunovSteps + perturbedSteps));
+}
+BENCHMARK(BM_BareStepsOfTheSameAnalysis)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "run/NumericFields.h"
 #include "trennung/Defaults.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace trennung {
@@ -11,20 +12,57 @@ namespace {
 struct NumberOption {
     std::string_view Name;
     run::FieldRange Range;
-    double run::StartValues::*Field; // null: the duration
+    double run::StartValues::*StartField; // or, when null, a setting of the tool
+    double Settings::*Field;
 };
 
 constexpr NumberOption NumberOptions[] = {
-    {"winkel1", run::AngleRange, &run::StartValues::Angle1},
-    {"dwdt1", run::AngularVelocityRange, &run::StartValues::Omega1},
-    {"winkel2", run::AngleRange, &run::StartValues::Angle2},
-    {"dwdt2", run::AngularVelocityRange, &run::StartValues::Omega2},
-    {"intervall", run::IntervalRange, &run::StartValues::Interval},
-    {"dauer", DurationRange, nullptr},
+    {"winkel1", run::AngleRange, &run::StartValues::Angle1, nullptr},
+    {"dwdt1", run::AngularVelocityRange, &run::StartValues::Omega1, nullptr},
+    {"winkel2", run::AngleRange, &run::StartValues::Angle2, nullptr},
+    {"dwdt2", run::AngularVelocityRange, &run::StartValues::Omega2, nullptr},
+    {"intervall", run::IntervalRange, &run::StartValues::Interval, nullptr},
+    {"dauer", DurationRange, nullptr, &Settings::Duration},
+    {"lyapunov-dauer", LyapunovDurationRange, nullptr, &Settings::LyapunovDuration},
 };
 
+struct FileOption {
+    std::string_view Name;
+    std::string Settings::*Path;
+};
+
+const FileOption FileOptions[] = {
+    {"csv", &Settings::CsvPath},
+    {"svg", &Settings::SvgPath},
+    {"json", &Settings::JsonPath},
+};
+
+// An echoed argument is cut to what one line of a message can hold.
+constexpr std::size_t EchoedCharacters = 60;
+
 std::string Quoted(std::string_view text) {
-    return "„" + std::string(text) + "“";
+    std::size_t characters = 0, cut = 0;
+    for (; cut < text.size(); ++cut) {
+        if ((static_cast<unsigned char>(text[cut]) & 0xC0) != 0x80 &&
+            characters++ == EchoedCharacters)
+            break;
+    }
+    return "„" + std::string(text.substr(0, cut)) + (cut < text.size() ? "…" : "") + "“";
+}
+
+// Sizes separated by commas; a comma cannot be a decimal comma here.
+std::optional<std::vector<double>> ReadPerturbations(std::string_view list) {
+    std::vector<double> sizes;
+    for (;;) {
+        const auto comma = std::min(list.find(','), list.size());
+        const std::string_view item = list.substr(0, comma);
+        if (!run::FieldTextIsNumber(item))
+            return std::nullopt;
+        sizes.push_back(run::FieldTextToValue(item, PerturbationRange.Min, PerturbationRange.Max));
+        if (comma == list.size())
+            return sizes;
+        list.remove_prefix(comma + 1);
+    }
 }
 
 Parsed Failure(std::string message) {
@@ -38,7 +76,7 @@ Parsed Failure(std::string message) {
 
 Parsed ParseArguments(std::span<const std::string_view> args) {
     Parsed parsed;
-    parsed.Values = {DefaultStart, DefaultDuration, {}, {}};
+    parsed.Values = Settings{};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (!arg.starts_with("--") || arg.size() == 2)
@@ -57,28 +95,53 @@ Parsed ParseArguments(std::span<const std::string_view> args) {
                 parsed.Todo = name == "help" ? Action::Help : Action::Version;
             continue;
         }
+        if (name == "csv-deutsch") {
+            if (value)
+                return Failure("--csv-deutsch nimmt keinen Wert");
+            parsed.Values.CsvGerman = true;
+            continue;
+        }
         const NumberOption* number = nullptr;
         for (const NumberOption& option : NumberOptions) {
             if (option.Name == name)
                 number = &option;
         }
-        if (!number && name != "csv" && name != "svg")
+        const FileOption* file = nullptr;
+        for (const FileOption& option : FileOptions) {
+            if (option.Name == name)
+                file = &option;
+        }
+        if (!number && !file && name != "stoerungen")
             return Failure("unbekannte Option " + Quoted(arg) + " (siehe --help)");
         if (!value) {
             if (i + 1 == args.size())
                 return Failure("--" + std::string(name) + " braucht einen Wert");
             value = args[++i]; // taken as it is, a leading minus included
+            // "--csv --help" forgot the file name; it does not write a file "--help".
+            if (file && value->starts_with("--"))
+                return Failure("--" + std::string(name) +
+                               " braucht einen Dateinamen, nicht die Option " + Quoted(*value));
         }
-        if (!number) {
+        if (file) {
             if (value->empty())
                 return Failure("--" + std::string(name) + " braucht einen Dateinamen");
-            (name == "csv" ? parsed.Values.CsvPath : parsed.Values.SvgPath) = *value;
+            parsed.Values.*(file->Path) = *value;
+            continue;
+        }
+        if (!number) {
+            const auto sizes = ReadPerturbations(*value);
+            if (!sizes)
+                return Failure(
+                    "--stoerungen: " + Quoted(*value) +
+                    " ist keine Liste von Zahlen (mit Dezimalpunkt, durch Kommas getrennt)");
+            parsed.Values.Perturbations = *sizes;
             continue;
         }
         if (!run::FieldTextIsNumber(*value))
             return Failure("--" + std::string(name) + ": " + Quoted(*value) + " ist keine Zahl");
         const double read = run::FieldTextToValue(*value, number->Range.Min, number->Range.Max);
-        (number->Field ? parsed.Values.Start.*(number->Field) : parsed.Values.Duration) = read;
+        (number->StartField ? parsed.Values.Start.*(number->StartField)
+                            : parsed.Values.*(number->Field)) = read;
     }
     return parsed;
 }

@@ -18,4 +18,13 @@ inline constexpr int PaintBoxHeight = 693;
 inline constexpr double DefaultDuration = 300;
 inline constexpr run::FieldRange DurationRange{1, 3600};
 
+// Simulated seconds of the Lyapunov estimate. At the default start the
+// estimate over 2000 s lies within 2 % of the one over 20000 s; over 1000 s it
+// is 4 % off, over 300 s 11 %.
+inline constexpr double DefaultLyapunovDuration = 2000;
+inline constexpr run::FieldRange LyapunovDurationRange{10, 100000};
+
+// Perturbations of --stoerungen: lower-arm offsets in rad/s.
+inline constexpr run::FieldRange PerturbationRange{1e-15, 1};
+
 } // namespace trennung

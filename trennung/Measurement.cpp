@@ -6,9 +6,27 @@
 #include <cmath>
 
 namespace trennung {
-namespace {
 
-// Both angles lie in [-π, π]: their difference needs one turn at most.
+double LowerBobDistance(const render::BobPixels& a, const render::BobPixels& b) {
+    const long long dx = a.LowerX - b.LowerX;
+    const long long dy = a.LowerY - b.LowerY;
+    return std::sqrt(static_cast<double>(dx * dx + dy * dy));
+}
+
+template <class Real>
+double TrueLowerBobDistance(const PendulumState& first, const BasicPendulumState<Real>& second,
+                            double scale) {
+    const long double dx =
+        std::sin((long double)second.Theta1) + std::sin((long double)second.Theta2) -
+        std::sin((long double)first.Theta1) - std::sin((long double)first.Theta2);
+    const long double dy =
+        std::cos((long double)second.Theta1) + std::cos((long double)second.Theta2) -
+        std::cos((long double)first.Theta1) - std::cos((long double)first.Theta2);
+    return static_cast<double>(scale * std::sqrt(dx * dx + dy * dy));
+}
+template double TrueLowerBobDistance(const PendulumState&, const PendulumState&, double);
+template double TrueLowerBobDistance(const PendulumState&, const PendulumStateExt&, double);
+
 long double ShortWayRound(long double difference) {
     if (difference > Pi)
         return difference - TwoPi;
@@ -16,6 +34,8 @@ long double ShortWayRound(long double difference) {
         return difference + TwoPi;
     return difference;
 }
+
+namespace {
 
 // In extended precision, so that the rounding of the start angles to double
 // (about 1e-17) still shows in Variante 2.
@@ -29,26 +49,27 @@ double StateSeparation(const PendulumState& first, const BasicPendulumState<Real
         std::sqrt(dTheta1 * dTheta1 + dOmega1 * dOmega1 + dTheta2 * dTheta2 + dOmega2 * dOmega2));
 }
 
-double LowerBobDistance(const render::BobPixels& a, const render::BobPixels& b) {
-    const long long dx = a.LowerX - b.LowerX;
-    const long long dy = a.LowerY - b.LowerY;
-    return std::sqrt(static_cast<double>(dx * dx + dy * dy));
-}
-
 template <class Real>
-void Record(ModeTrace& trace, const BasicPendulumState<Real>& second, double pixelDistance) {
+void Record(ModeTrace& trace, const BasicPendulumState<Real>& second, double pixelDistance,
+            double pixelScale) {
     trace.Separation.push_back(StateSeparation(Pendulum1, second));
     trace.PixelDistance.push_back(pixelDistance);
+    trace.TruePixelDistance.push_back(TrueLowerBobDistance(Pendulum1, second, pixelScale));
 }
 
 // A run of one mode as the window runs it, pass by pass: `shown` sees the
 // mode's second pendulum as the pass draws it and how far its lower bob lies
 // from pendulum 1's on screen, and returns whether the run goes on. The
-// report, the CSV and a cell of the map all see the passes through here.
+// report, the CSV and a cell of the map all see the passes through here. An
+// offset replaces the window's 0.001 rad/s of Variante 1.
 template <class Shown>
 void RunPasses(const run::StartValues& start, run::Mode mode, std::size_t passes,
-               const render::SceneGeometry& geometry, Shown shown) {
+               const render::SceneGeometry& geometry, Shown shown,
+               std::optional<double> lowerArmOffset = std::nullopt) {
     run::SetUpPendulums(start, mode);
+    // As the run set-up adds the window's offset: after the clamping, in extended.
+    if (lowerArmOffset && mode == run::Mode::Variante1)
+        Pendulum2.Omega2 = static_cast<double>(start.Omega2 + (long double)*lowerArmOffset);
     SimParams.LengthFactor = run::LengthFactorOfRun;
     SimParams.TimeStep = run::TimeStepFromInterval(start.Interval);
     for (std::size_t pass = 0; pass < passes; ++pass) {
@@ -74,8 +95,9 @@ ModeTrace Trace(const run::StartValues& start, run::Mode mode, std::size_t passe
     ModeTrace trace;
     trace.Separation.reserve(passes);
     trace.PixelDistance.reserve(passes);
+    trace.TruePixelDistance.reserve(passes);
     RunPasses(start, mode, passes, geometry, [&](const auto& second, double pixelDistance) {
-        Record(trace, second, pixelDistance);
+        Record(trace, second, pixelDistance, geometry.PixelScale);
         return true;
     });
     return trace;
@@ -97,17 +119,21 @@ std::vector<double> PassTimes(double timeStep, double duration) {
 
 std::optional<std::size_t> PartingPass(const run::StartValues& start, run::Mode mode,
                                        std::size_t passes, double pixels,
-                                       const render::SceneGeometry& geometry) {
+                                       const render::SceneGeometry& geometry,
+                                       std::optional<double> lowerArmOffset) {
     std::optional<std::size_t> parted;
     std::size_t pass = 0;
-    RunPasses(start, mode, passes, geometry, [&](const auto&, double pixelDistance) {
-        if (pixelDistance >= pixels) {
-            parted = pass;
-            return false;
-        }
-        ++pass;
-        return true;
-    });
+    RunPasses(
+        start, mode, passes, geometry,
+        [&](const auto&, double pixelDistance) {
+            if (pixelDistance >= pixels) {
+                parted = pass;
+                return false;
+            }
+            ++pass;
+            return true;
+        },
+        lowerArmOffset);
     return parted;
 }
 

@@ -2,6 +2,7 @@
 // Both modes run as the window runs them, pass by pass, and what each pass
 // shows of the two lower bobs: how far apart they are on screen and how far
 // apart the two double pendulums are in the state space.
+#include "dynamics/Pendulum.h"
 #include "render/SceneGeometry.h"
 #include "run/RunStart.h"
 
@@ -17,6 +18,9 @@ struct ModeTrace {
     // of the two lower bobs' pixels.
     std::vector<double> Separation;
     std::vector<double> PixelDistance;
+    // The distance of the two lower bobs before their positions are rounded to
+    // whole pixels, in pixels.
+    std::vector<double> TruePixelDistance;
 };
 
 struct Measurement {
@@ -32,6 +36,17 @@ struct Measurement {
     double OnePixel = 0;
 };
 
+// The difference of two angles that both lie in [-π, π], taken the short way
+// round: one turn at most.
+long double ShortWayRound(long double difference);
+
+// The distance in pixels of two lower bobs, from their rounded positions as
+// drawn, and from their true positions (arms of `scale` pixels).
+double LowerBobDistance(const render::BobPixels& a, const render::BobPixels& b);
+template <class Real>
+double TrueLowerBobDistance(const PendulumState& first, const BasicPendulumState<Real>& second,
+                            double scale);
+
 // The geometry of the window's drawing area, as a run sets it up.
 render::SceneGeometry WindowGeometry();
 
@@ -42,10 +57,12 @@ std::vector<double> PassTimes(double timeStep, double duration);
 // The 0-based pass of one mode's run at which the lower bobs first stand at
 // least `pixels` apart on screen, within `passes` passes: the pass the report
 // names for that threshold. The run stops there. Overwrites the calling
-// thread's pendulum states and SimParams, as a run does.
+// thread's pendulum states and SimParams, as a run does. A lower-arm offset
+// in rad/s replaces Variante 1's 0.001.
 std::optional<std::size_t> PartingPass(const run::StartValues& start, run::Mode mode,
                                        std::size_t passes, double pixels,
-                                       const render::SceneGeometry& geometry);
+                                       const render::SceneGeometry& geometry,
+                                       std::optional<double> lowerArmOffset = std::nullopt);
 
 // Every pass whose time is nearest to the duration or before it. Overwrites
 // the program's pendulum states and SimParams, as a run does.

@@ -1,8 +1,8 @@
 #include "trennung/Report.h"
 
 #include "run/NumericFields.h"
-#include "trennung/Analysis.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -13,44 +13,136 @@ std::string Number(double value, unsigned char decimals) {
     return run::FormatNumber(value, 1, decimals);
 }
 
+// A size that may span many decades: three significant digits at most, with
+// a decimal comma.
+std::string Size(double value) {
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3).ptr;
+    std::string text(buffer, end);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text[point] = ',';
+    return text;
+}
+
 std::string PassText(const Measurement& m, std::size_t pass) {
     return Number(m.Times[pass], 2) + " s (Durchgang " + std::to_string(pass + 1) + ")";
 }
 
-void WriteMode(std::ostream& out, const char* title, const ModeTrace& trace, const Measurement& m,
-               double duration) {
-    out << title << '\n';
-    for (const double pixels : PixelLevels) {
-        out << "  mindestens " << Number(pixels, 0) << " Pixel auseinander: ";
-        if (const auto pass = FirstPassApart(trace.PixelDistance, pixels))
-            out << "nach " << PassText(m, *pass) << '\n';
-        else
-            out << "nicht innerhalb von " << Number(duration, 2) << " s\n";
-    }
-    out << "  Wachstumsrate des Abstands im Zustandsraum: ";
-    const auto fit = FitGrowth(m.Times, trace.Separation, m.OnePixel);
-    if (!fit) {
-        out << "nicht bestimmt (der Abstand wächst nicht von weit unter einem Pixel bis zu "
-               "einem Pixel)\n";
+std::string PartingText(const Measurement& m, const std::optional<std::size_t>& pass,
+                        double duration) {
+    return pass ? "nach " + PassText(m, *pass)
+                : "nicht innerhalb von " + Number(duration, 2) + " s";
+}
+
+// A fitted rate this close to the exponent, either way, is said to agree.
+constexpr double FitAgreement = 1.25;
+
+void WriteFit(std::ostream& out, const ModeTrace& trace, const ModeFindings& found,
+              const Measurement& m, bool chaotic, double lyapunov) {
+    out << "  Exponentielles Wachstum des Abstands im Zustandsraum: ";
+    if (!chaotic) {
+        out << "nicht bestimmt (die Bewegung ist regulär: der Abstand wächst nicht "
+               "exponentiell)\n";
         return;
     }
-    out << Number(fit->Rate, 3) << " pro Sekunde";
-    if (fit->Rate > 0)
-        out << " (verzehnfacht sich alle " << Number(std::log(10.0) / fit->Rate, 1) << " s)";
-    const auto pixels = [&](std::size_t pass) { return trace.Separation[pass] / m.OnePixel; };
-    out << "\n    Gerade durch den Logarithmus von " << PassText(m, fit->FirstPass) << "\n"
-        << "    bis " << PassText(m, fit->LastPass) << ", Abstand von "
-        << Number(pixels(fit->FirstPass), 4) << " bis " << Number(pixels(fit->LastPass), 2)
-        << " Pixel\n";
-    if (fit->FirstPass == 0 && pixels(0) > FitLowerFraction) {
-        out << "    (schon zu Beginn nicht weit unter einem Pixel: die Gerade schließt den "
-               "Anlauf ein und ist nur grob)\n";
+    const auto& fit = found.Fit;
+    if (!fit) {
+        out << "nicht bestimmt (keine Strecke von mindestens " << Number(FitMinimumDecades, 0)
+            << " Dekaden nach dem Anlauf und unter der Sättigung, auf der der Logarithmus "
+               "eine Gerade ist)\n";
+        return;
     }
+    out << Number(fit->Rate, 3) << " pro Sekunde (verzehnfacht sich alle "
+        << Number(std::log(10.0) / fit->Rate, 1) << " s)\n"
+        << "    Gerade durch den Logarithmus von " << PassText(m, fit->FirstPass) << "\n"
+        << "    bis " << PassText(m, fit->LastPass) << ", Abstand von "
+        << Size(trace.Separation[fit->FirstPass]) << " bis "
+        << Size(trace.Separation[fit->LastPass]) << ": " << Number(fit->Decades, 1)
+        << " Dekaden, R² = " << Number(fit->Goodness, 4) << "\n";
+    const double ratio = fit->Rate / lyapunov;
+    out << "    Das " << Number(ratio, 2) << "-Fache des Lyapunov-Exponenten";
+    if (ratio < 1 / FitAgreement || ratio > FitAgreement)
+        out << ": diese eine Strecke wächst anders als die Bewegung im Mittel (etwa beim "
+               "Abkippen aus einem Gleichgewicht)";
+    out << ".\n";
+}
+
+void WriteMode(std::ostream& out, const char* title, const ModeTrace& trace,
+               const ModeFindings& found, const Measurement& m, const Findings& f,
+               double duration) {
+    out << title << '\n'
+        << "  Untere Kugeln wie gezeichnet (auf ganze Pixel gerundet), daneben ihr wahrer "
+           "Abstand:\n";
+    for (std::size_t level = 0; level < PixelLevelCount; ++level) {
+        out << "  mindestens " << Number(PixelLevels[level], 0)
+            << " Pixel auseinander: " << PartingText(m, found.Partings[level], duration)
+            << "; wahrer Abstand: " << PartingText(m, found.TruePartings[level], duration) << '\n';
+    }
+    WriteFit(out, trace, found, m, f.Chaotic, f.Lyapunov.Exponent);
+}
+
+void WriteModel(std::ostream& out, const ModelFacts& model) {
+    out << "Modell: zwei gleiche Massen m an zwei gleich langen Armen l, g/l = "
+        << Number(model.GravityOverLength, 4) << " 1/s², √(g/l) = " << Number(model.NaturalRate, 4)
+        << " 1/s.\n"
+        << "Ein Arm ist " << Number(model.ArmPixels, 1)
+        << " Pixel lang; ein Pixel entspricht einem Abstand von " << Number(model.OnePixel, 6)
+        << " im Zustandsraum.\n"
+        << "Energie des Starts: " << Number(model.Energy, 4) << " m·g·l (in Ruhe hängend "
+        << Number(RestEnergy, 0) << ", ein Arm kann ab " << Number(OverTheTopEnergy, 0)
+        << " überschlagen), das "
+        << Number((model.Energy - RestEnergy) / (OverTheTopEnergy - RestEnergy), 3)
+        << "-Fache der Energie über der Ruhe, ab der ein Arm überschlagen kann.\n\n";
+}
+
+void WriteLyapunov(std::ostream& out, const Findings& f) {
+    const LyapunovEstimate& l = f.Lyapunov;
+    out << "Größter Lyapunov-Exponent (zwei benachbarte Läufe, der Nachbar alle "
+        << Number(RenormalisationInterval, 0) << " s auf den Abstand " << Size(NeighbourDistance)
+        << " zurückgesetzt, über " << Number(l.Duration, 0) << " s):\n"
+        << "  " << Number(l.Exponent, 4) << " ± " << Number(l.Uncertainty, 4)
+        << " pro Sekunde = " << Number(l.Exponent / f.Model.NaturalRate, 4) << " ± "
+        << Number(l.Uncertainty / f.Model.NaturalRate, 4) << " √(g/l)\n"
+        << "  (Unsicherheit: Standardfehler der Schätzungen aus " << l.Blocks.size()
+        << " gleich langen Abschnitten)\n"
+        << "  Urteil: " << (f.Chaotic ? "chaotisch" : "regulär")
+        << " (chaotisch heißt: der Exponent ist größer als das " << Number(VerdictSigmas, 0)
+        << "-Fache seiner Unsicherheit,\n"
+        << "  und der Nachbar wuchs über die ganze Zeit T stärker, als eine Potenz t^"
+        << Number(PolynomialPowerBound, 0) << " es könnte: λ·T > "
+        << Number(PolynomialPowerBound, 0) << "·ln(T/" << Number(RenormalisationInterval, 0)
+        << " s);\n"
+        << "  hier λ·T = " << Number(l.Exponent * l.Duration, 1) << ")\n\n";
+}
+
+void WritePerturbations(std::ostream& out, const Findings& f, const Measurement& m,
+                        double duration) {
+    out << "\nTrennung gegen die Störung (Variante 1, Doppelpendel 2 unten um δ rad/s "
+           "schneller, mindestens "
+        << Number(PerturbationPartingPixels, 0) << " Pixel auseinander):\n";
+    for (const PerturbationParting& p : f.Perturbations)
+        out << "  δ = " << Size(p.Size) << ": " << PartingText(m, p.Pass, duration) << '\n';
+    if (!f.Trend) {
+        out << "  Verlauf: nicht bestimmt (weniger als zwei verschiedene Störungen trennen sich "
+               "in der Zeit)\n";
+        return;
+    }
+    const PerturbationTrend& t = *f.Trend;
+    out << "  Anstieg: " << Number(t.SecondsPerEFold, 3)
+        << " s mehr je Faktor e kleinerer Störung; die Zeit wächst wie (1/δ)^" << Number(t.Power, 3)
+        << "\n  Also: ";
+    if (t.Logarithmic)
+        out << "wie ln(1/δ), wie bei Chaos (dort ist der Anstieg 1/λ = "
+            << Number(1 / f.Lyapunov.Exponent, 3) << " s)\n";
+    else
+        out << "wie eine Potenz von 1/δ, wie bei regulärer Bewegung (dort wie 1/δ)\n";
 }
 
 } // namespace
 
-void WriteReport(std::ostream& out, const Settings& settings, const Measurement& m) {
+void WriteReport(std::ostream& out, const Settings& settings, const Measurement& m,
+                 const Findings& f) {
     const run::StartValues& s = settings.Start;
     out << "Startwerte: Winkel 1 = " << Number(s.Angle1, 6)
         << "°, dW/dt 1 = " << Number(s.Omega1, 6) << " rad/s, Winkel 2 = " << Number(s.Angle2, 6)
@@ -58,13 +150,16 @@ void WriteReport(std::ostream& out, const Settings& settings, const Measurement&
         << " ms\n"
         << "Gerechnet: " << m.Times.size() << " Durchgänge bis " << Number(m.Times.back(), 2)
         << " s, wie ein Lauf im Fenster; die Zeiten sind die der Zeitanzeige in dem Durchgang,\n"
-        << "der den Abstand zuerst zeigt. Ein Pixel entspricht einem Abstand von "
-        << Number(m.OnePixel, 6) << " im Zustandsraum.\n\n";
-    WriteMode(out, "Variante 1 (Doppelpendel 2 unten 0,001 rad/s schneller):", m.Variante1, m,
-              settings.Duration);
+        << "der den Abstand zuerst zeigt.\n";
+    WriteModel(out, f.Model);
+    WriteLyapunov(out, f);
+    WriteMode(out, "Variante 1 (Doppelpendel 2 unten 0,001 rad/s schneller):", m.Variante1,
+              f.Variante1, m, f, settings.Duration);
     out << '\n';
-    WriteMode(out, "Variante 2 (Doppelpendel 2 mit extended gerechnet):", m.Variante2, m,
-              settings.Duration);
+    WriteMode(out, "Variante 2 (Doppelpendel 2 mit extended gerechnet):", m.Variante2, f.Variante2,
+              m, f, settings.Duration);
+    if (!settings.Perturbations.empty())
+        WritePerturbations(out, f, m, settings.Duration);
 }
 
 } // namespace trennung

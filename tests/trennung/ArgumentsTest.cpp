@@ -51,6 +51,32 @@ TEST(Arguments, ReadAsTheWindowsFieldsAndRefuseWhatIsNoNumber) {
         {{"--help=ja"}, Action::Fail, d, 300, "--help nimmt keinen Wert"},
         {{"--dauer", "5", "--help", "--version"}, Action::Help, {45, 1, 135, 0, 10}, 5, ""},
         {{"--version"}, Action::Version, d, 300, ""},
+        // A file option does not swallow the option after it as its file name.
+        {{"--csv", "--help"},
+         Action::Fail,
+         d,
+         300,
+         "--csv braucht einen Dateinamen, nicht die Option „--help“"},
+        {{"--json", "--dauer", "5"},
+         Action::Fail,
+         d,
+         300,
+         "--json braucht einen Dateinamen, nicht die Option „--dauer“"},
+        {{"--csv-deutsch=ja"}, Action::Fail, d, 300, "--csv-deutsch nimmt keinen Wert"},
+        {{"--stoerungen", "1e-3,,1e-6"},
+         Action::Fail,
+         d,
+         300,
+         "--stoerungen: „1e-3,,1e-6“ ist keine Liste von Zahlen (mit Dezimalpunkt, durch Kommas "
+         "getrennt)"},
+        // A long argument is echoed cut, so that the message stays one line.
+        {{"--winkel1", std::string_view("12345678901234567890123456789012345678901234567890"
+                                        "1234567890abcdefghij")},
+         Action::Fail,
+         d,
+         300,
+         "--winkel1: „123456789012345678901234567890123456789012345678901234567890…“ ist keine "
+         "Zahl"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -72,10 +98,30 @@ TEST(Arguments, ReadAsTheWindowsFieldsAndRefuseWhatIsNoNumber) {
 }
 
 TEST(Arguments, FileOptionsKeepTheirPaths) {
-    const auto parsed = Parse({"--csv", "-a.csv", "--svg=b c.svg"});
+    const auto parsed = Parse({"--csv", "-a.csv", "--svg=b c.svg", "--json", "-", "--csv-deutsch"});
     ASSERT_EQ(parsed.Todo, trennung::Action::Measure);
     EXPECT_EQ(parsed.Values.CsvPath, "-a.csv");
     EXPECT_EQ(parsed.Values.SvgPath, "b c.svg");
+    EXPECT_EQ(parsed.Values.JsonPath, "-");
+    EXPECT_TRUE(parsed.Values.CsvGerman);
+    // Given with "=", a value that looks like an option is taken as meant.
+    EXPECT_EQ(Parse({"--csv=--x"}).Values.CsvPath, "--x");
+}
+
+TEST(Arguments, TheLyapunovDurationAndThePerturbations) {
+    const auto none = Parse({});
+    EXPECT_EQ(none.Values.LyapunovDuration, trennung::DefaultLyapunovDuration);
+    EXPECT_TRUE(none.Values.Perturbations.empty());
+    const auto given =
+        Parse({"--lyapunov-dauer", "5e5", "--stoerungen", "1e-3,0.5,7,1E-20", "--stoerungen=2e-6"});
+    ASSERT_EQ(given.Todo, trennung::Action::Measure);
+    EXPECT_EQ(given.Values.LyapunovDuration, trennung::LyapunovDurationRange.Max);
+    EXPECT_EQ(given.Values.Perturbations, std::vector<double>{2e-6});
+    // Clamped to their range as every number is.
+    const auto list = Parse({"--stoerungen", "1e-3,0.5,7,1E-20"});
+    EXPECT_EQ(list.Values.Perturbations,
+              (std::vector<double>{1e-3, 0.5, trennung::PerturbationRange.Max,
+                                   trennung::PerturbationRange.Min}));
 }
 
 // The help text and the manual page come from the option table: every option
@@ -94,6 +140,7 @@ TEST(Arguments, TheOptionTableDescribesWhatTheToolTakes) {
         {"dwdt2", trennung::DefaultStart.Omega2, run::AngularVelocityRange},
         {"intervall", trennung::DefaultStart.Interval, run::IntervalRange},
         {"dauer", trennung::DefaultDuration, trennung::DurationRange},
+        {"lyapunov-dauer", trennung::DefaultLyapunovDuration, trennung::LyapunovDurationRange},
     };
     for (const cli::OptionText& option : trennung::Options) {
         const std::string name(option.Name);

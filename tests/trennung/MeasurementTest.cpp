@@ -49,7 +49,9 @@ TEST(Measure, PassTimesAreSummedAsTheWindowSumsThem) {
 }
 
 TEST(Measure, AStartAtRestHangingStraightDownNeverPartsInVarianteTwo) {
-    const trennung::Settings settings{{0, 0, 0, 0, 40}, 3600, {}, {}};
+    trennung::Settings settings;
+    settings.Start = {0, 0, 0, 0, 40};
+    settings.Duration = 3600;
     const trennung::Measurement m = trennung::Measure(settings.Start, settings.Duration);
     ASSERT_EQ(m.Times.size(), 90000u);
     for (std::size_t pass = 0; pass < m.Times.size(); ++pass) {
@@ -57,7 +59,7 @@ TEST(Measure, AStartAtRestHangingStraightDownNeverPartsInVarianteTwo) {
         ASSERT_EQ(m.Variante2.PixelDistance[pass], 0) << pass;
     }
     std::ostringstream report;
-    trennung::WriteReport(report, settings, m);
+    trennung::WriteReport(report, settings, m, trennung::Analyse(settings, m));
     const std::string text = report.str();
     const std::string variante2 = text.substr(text.find("Variante 2"));
     EXPECT_NE(variante2.find("1 Pixel auseinander: nicht innerhalb von 3600 s"), std::string::npos)
@@ -95,44 +97,6 @@ TEST(FirstPassApart, CountsFromTheThresholdOn) {
     EXPECT_EQ(trennung::FirstPassApart(distance, 1), 1u);
     EXPECT_EQ(trennung::FirstPassApart(distance, 10), 4u);
     EXPECT_EQ(trennung::FirstPassApart(distance, 100), std::nullopt);
-}
-
-// An exponential with a known rate that dips below the lower level once,
-// lingers there and then climbs through one pixel: the fit takes only the
-// climb from the last dip to the first pixel and finds the rate.
-TEST(FitGrowth, FitsTheClimbFromTheLastDipToTheFirstPixel) {
-    const double onePixel = 0.01;
-    const double rate = 0.4;
-    std::vector<double> times, separation;
-    for (int pass = 0; pass < 6000; ++pass) {
-        const double t = 0.01 * (pass + 1);
-        times.push_back(t);
-        double s = 1e-9 * std::exp(rate * t) * (1 + 0.1 * std::sin(3 * t));
-        if (pass == 2500)
-            s = 0; // a late dip far below; the span starts after it
-        separation.push_back(s);
-    }
-    const auto fit = trennung::FitGrowth(times, separation, onePixel);
-    ASSERT_TRUE(fit);
-    EXPECT_NEAR(fit->Rate, rate, 0.01);
-    std::size_t firstAbovePixel = 0;
-    while (separation[firstAbovePixel] < onePixel)
-        ++firstAbovePixel;
-    EXPECT_EQ(fit->LastPass, firstAbovePixel);
-    EXPECT_EQ(fit->FirstPass, 2501u);
-    for (std::size_t i = fit->FirstPass; i < fit->LastPass; ++i) {
-        EXPECT_GT(separation[i], trennung::FitLowerFraction * onePixel);
-        EXPECT_LT(separation[i], onePixel);
-    }
-}
-
-TEST(FitGrowth, NoLineWithoutAClimbToOnePixel) {
-    const std::vector<double> times{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    const std::vector<double> flat(12, 1e-3);
-    const std::vector<double> tooShort{1e-9, 1e-9, 1e-9, 1e-9, 1e-9, 1e-9,
-                                       1e-9, 1e-9, 1e-9, 1e-5, 1e-3, 2e-2};
-    EXPECT_EQ(trennung::FitGrowth(times, flat, 0.01), std::nullopt);
-    EXPECT_EQ(trennung::FitGrowth(times, tooShort, 0.01), std::nullopt);
 }
 
 } // namespace
