@@ -71,8 +71,13 @@ std::optional<ExponentialFit> FitExponentialRange(std::span<const double> times,
             const double goodness = static_cast<double>(sty * sty / (stt * syy));
             if (rate <= 0 || decades < FitMinimumDecades || goodness < FitMinimumGoodness)
                 continue;
-            if (!best || decades > best->Decades)
-                best = ExponentialFit{static_cast<double>(rate), goodness, decades, first, last};
+            if (!best || decades > best->Decades) {
+                // Through the means, back to the first pass.
+                const long double logAtFirst =
+                    sy / n + rate * ((times[first] - (long double)times[0]) - st / n);
+                best = ExponentialFit{static_cast<double>(rate),       goodness, decades,
+                                      static_cast<double>(logAtFirst), first,    last};
+            }
         }
     }
     return best;

@@ -21,6 +21,7 @@ struct ExponentialFit {
     double Rate = 0;           // 1/s: the separation grows as e^(Rate·t)
     double Goodness = 0;       // R² of the line through ln(separation)
     double Decades = 0;        // Rate · (last time - first time) / ln 10
+    double LogAtFirst = 0;     // the line's ln(separation) at the first pass
     std::size_t FirstPass = 0; // 0-based, both ends included
     std::size_t LastPass = 0;
 };

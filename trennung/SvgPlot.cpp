@@ -13,15 +13,23 @@ namespace trennung {
 namespace {
 
 constexpr int Width = 800;
-constexpr int Height = 480;
-constexpr int Left = 80; // room for the decade labels
+constexpr int Height = 520; // the first panel
+constexpr int Left = 80;    // room for the decade labels
 constexpr int Right = 20;
-constexpr int Top = 50;
+constexpr int Top = 100; // the title, the start, the exponent and the legend above
 constexpr int Bottom = 60;
 constexpr int PlotWidth = Width - Left - Right;
 constexpr int PlotHeight = Height - Top - Bottom;
+// The second panel, below the first.
+constexpr int PanelHeight = 360;
+constexpr int PanelTop = Height + 20;
+constexpr int PanelPlotTop = PanelTop + 60; // its title and its trend above
+constexpr int PanelPlotHeight = PanelTop + PanelHeight - Bottom - PanelPlotTop;
 constexpr const char* Blue = "#0000ff";
 constexpr const char* Red = "#ff0000";
+constexpr const char* DarkBlue = "#000080";
+constexpr const char* DarkRed = "#800000";
+constexpr const char* Font = "font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\"";
 
 // Coordinates with two decimals, whatever the locale.
 std::string Coord(double value) {
@@ -122,7 +130,7 @@ void WriteGrid(std::ostream& out, const Axes& axes) {
         out << "<line x1=\"" << Left << "\" y1=\"" << y << "\" x2=\"" << Left + PlotWidth
             << "\" y2=\"" << y << "\"/>\n";
     }
-    out << "</g>\n<g font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\" fill=\"#000000\">\n";
+    out << "</g>\n<g " << Font << " fill=\"#000000\">\n";
     const int labelEvery = (axes.HighDecade - axes.LowDecade + 11) / 12; // a dozen labels at most
     for (int decade = axes.HighDecade; decade >= axes.LowDecade; decade -= labelEvery) {
         const std::string exponent = (decade < 0 ? "−" : "") + std::to_string(std::abs(decade));
@@ -136,40 +144,144 @@ void WriteGrid(std::ostream& out, const Axes& axes) {
             << "\" text-anchor=\"middle\">" << run::FormatNumber(t, 1, 3) << "</text>\n";
     }
     out << "<text x=\"" << Left + PlotWidth / 2 << "\" y=\"" << Height - 16
-        << "\" text-anchor=\"middle\">Zeit (s)</text>\n"
+        << "\" text-anchor=\"middle\">Zeit t (s)</text>\n"
         << "<text x=\"18\" y=\"" << Top + PlotHeight / 2 << "\" text-anchor=\"middle\" "
         << "transform=\"rotate(-90 18 " << Top + PlotHeight / 2
-        << ")\">Abstand im Zustandsraum</text>\n"
+        << ")\">Abstand im Zustandsraum (rad, rad/s)</text>\n"
+        << "</g>\n";
+}
+
+std::string Number(double value, unsigned char decimals) {
+    return run::FormatNumber(value, 1, decimals);
+}
+
+void WriteHeading(std::ostream& out, const Settings& settings, const Findings& f) {
+    const run::StartValues& s = settings.Start;
+    const LyapunovEstimate& l = f.Lyapunov;
+    out << "<g " << Font << " fill=\"#000000\">\n"
         << "<text x=\"" << Left << "\" y=\"22\" font-size=\"14\">Wie schnell sich die beiden "
         << "Doppelpendel trennen</text>\n"
-        << "<text x=\"" << Left << "\" y=\"40\" fill=\"" << Blue
+        << "<text x=\"" << Left << "\" y=\"42\">Start: Winkel 1 = " << Number(s.Angle1, 6)
+        << "°, dW/dt 1 = " << Number(s.Omega1, 6) << " rad/s, Winkel 2 = " << Number(s.Angle2, 6)
+        << "°, dW/dt 2 = " << Number(s.Omega2, 6) << " rad/s, Intervall " << Number(s.Interval, 6)
+        << " ms</text>\n"
+        << "<text x=\"" << Left << "\" y=\"62\">Lyapunov-Exponent " << Number(l.Exponent, 3)
+        << " ± " << Number(l.Uncertainty, 3) << " 1/s: " << (f.Chaotic ? "chaotisch" : "regulär")
+        << "</text>\n"
+        << "<text x=\"" << Left + PlotWidth << "\" y=\"62\" text-anchor=\"end\">gestrichelt: "
+        << "angepasste Gerade; Kreise: 1, 10, 100 Pixel</text>\n"
+        << "<text x=\"" << Left << "\" y=\"82\" fill=\"" << Blue
         << "\">Variante 1: 0,001 rad/s schneller</text>\n"
-        << "<text x=\"" << Left + 260 << "\" y=\"40\" fill=\"" << Red
+        << "<text x=\"" << Left + 260 << "\" y=\"82\" fill=\"" << Red
         << "\">Variante 2: extended statt double</text>\n"
         << "</g>\n";
 }
 
+// The fitted line over its range, and a ring where the drawn bobs first
+// stand 1, 10 and 100 pixels apart.
+void WriteFitAndPartings(std::ostream& out, const Axes& axes, const Measurement& m,
+                         const ModeTrace& trace, const ModeFindings& found, const char* colour) {
+    if (const auto& fit = found.Fit) {
+        const double t0 = m.Times[fit->FirstPass], t1 = m.Times[fit->LastPass];
+        const double y0 = fit->LogAtFirst / std::log(10.0);
+        const double y1 = (fit->LogAtFirst + fit->Rate * (t1 - t0)) / std::log(10.0);
+        out << "<line x1=\"" << Coord(axes.X(t0)) << "\" y1=\"" << Coord(axes.Y(y0)) << "\" x2=\""
+            << Coord(axes.X(t1)) << "\" y2=\"" << Coord(axes.Y(y1)) << "\" stroke=\"" << colour
+            << "\" stroke-width=\"2\" stroke-dasharray=\"8 4\"/>\n";
+    }
+    for (const auto& pass : found.Partings) {
+        if (!pass || !(trace.Separation[*pass] > 0))
+            continue;
+        out << "<circle cx=\"" << Coord(axes.X(m.Times[*pass])) << "\" cy=\""
+            << Coord(axes.Y(std::log10(trace.Separation[*pass]))) << "\" r=\"4\" fill=\"none\" "
+            << "stroke=\"" << colour << "\" stroke-width=\"1.5\"/>\n";
+    }
+}
+
+// Parting time over the size of the perturbation, the sizes on a logarithmic
+// axis falling to the right; sizes that do not part sit on the top edge.
+void WritePerturbationPanel(std::ostream& out, const Measurement& m, const Findings& f,
+                            double duration) {
+    double low = 0, high = 0;
+    bool first = true;
+    for (const PerturbationParting& p : f.Perturbations) {
+        const double x = -std::log10(p.Size);
+        low = first ? x : std::min(low, x);
+        high = first ? x : std::max(high, x);
+        first = false;
+    }
+    low = std::floor(low) - 1;
+    high = std::ceil(high) + 1;
+    const double top = PanelPlotTop;
+    const auto px = [&](double size) {
+        return Left + PlotWidth * ((-std::log10(size) - low) / (high - low));
+    };
+    const auto py = [&](double time) { return top + PanelPlotHeight * (1 - time / duration); };
+    out << "<g " << Font << " fill=\"#000000\">\n"
+        << "<text x=\"" << Left << "\" y=\"" << PanelTop + 20 << "\" font-size=\"14\">"
+        << "Trennzeit gegen die Störung (Variante 1, bis " << Number(PerturbationPartingPixels, 0)
+        << " Pixel)</text>\n";
+    for (int decade = static_cast<int>(low); decade <= static_cast<int>(high); ++decade) {
+        const std::string exponent = (decade > 0 ? "−" : "") + std::to_string(std::abs(decade));
+        out << "<text x=\"" << Coord(px(std::pow(10.0, -decade))) << "\" y=\""
+            << top + PanelPlotHeight + 18 << "\" text-anchor=\"middle\">10<tspan dy=\"-6\" "
+            << "font-size=\"9\">" << exponent << "</tspan></text>\n";
+    }
+    const double step = TimeTickStep(duration);
+    for (double t = 0; t <= duration + step * 1e-9; t += step) {
+        out << "<text x=\"" << Left - 8 << "\" y=\"" << Coord(py(t) + 4)
+            << "\" text-anchor=\"end\">" << Number(t, 3) << "</text>\n";
+    }
+    const int middle = PanelPlotTop + PanelPlotHeight / 2;
+    out << "<text x=\"" << Left + PlotWidth / 2 << "\" y=\"" << PanelTop + PanelHeight - 16
+        << "\" text-anchor=\"middle\">Störung δ des unteren Arms (rad/s)</text>\n"
+        << "<text x=\"18\" y=\"" << middle << "\" text-anchor=\"middle\" transform=\"rotate(-90 18 "
+        << middle << ")\">Trennzeit (s)</text>\n";
+    if (f.Trend) {
+        out << "<text x=\"" << Left << "\" y=\"" << PanelTop + 40 << "\">"
+            << Number(f.Trend->SecondsPerEFold, 2) << " s je Faktor e, Zeit ∝ (1/δ)^"
+            << Number(f.Trend->Power, 2) << ": "
+            << (f.Trend->Logarithmic ? "wie ln(1/δ), Chaos" : "wie eine Potenz, regulär")
+            << "</text>\n";
+    }
+    out << "</g>\n";
+    for (const PerturbationParting& p : f.Perturbations) {
+        const double y = p.Pass ? py(m.Times[*p.Pass]) : top;
+        out << "<circle cx=\"" << Coord(px(p.Size)) << "\" cy=\"" << Coord(y) << "\" r=\"5\" "
+            << (p.Pass ? "fill=\"#0000ff\"" : "fill=\"none\" stroke=\"#0000ff\"") << "/>\n";
+    }
+    out << "<rect x=\"" << Left << "\" y=\"" << Coord(top) << "\" width=\"" << PlotWidth
+        << "\" height=\"" << PanelPlotHeight << "\" fill=\"none\" stroke=\"#000000\"/>\n";
+}
+
 } // namespace
 
-void WriteSvg(std::ostream& out, const Measurement& m) {
+void WriteSvg(std::ostream& out, const Settings& settings, const Measurement& m,
+              const Findings& f) {
     const Axes axes = AxesFor(m);
+    const bool panel = !f.Perturbations.empty();
+    const int height = panel ? PanelTop + PanelHeight : Height;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Width << "\" height=\"" << Height
-        << "\" viewBox=\"0 0 " << Width << ' ' << Height << "\">\n"
-        << "<rect width=\"" << Width << "\" height=\"" << Height << "\" fill=\"#ffffff\"/>\n";
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Width << "\" height=\"" << height
+        << "\" viewBox=\"0 0 " << Width << ' ' << height << "\">\n"
+        << "<rect width=\"" << Width << "\" height=\"" << height << "\" fill=\"#ffffff\"/>\n";
+    WriteHeading(out, settings, f);
     WriteGrid(out, axes);
     const std::string pixelY = Coord(axes.Y(std::log10(m.OnePixel)));
     out << "<line x1=\"" << Left << "\" y1=\"" << pixelY << "\" x2=\"" << Left + PlotWidth
         << "\" y2=\"" << pixelY << "\" stroke=\"#000000\" stroke-dasharray=\"6 4\"/>\n"
         << "<text x=\"" << Left + PlotWidth - 4 << "\" y=\""
-        << Coord(axes.Y(std::log10(m.OnePixel)) - 5)
-        << "\" text-anchor=\"end\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">"
+        << Coord(axes.Y(std::log10(m.OnePixel)) - 5) << "\" text-anchor=\"end\" " << Font << ">"
         << "1 Pixel auf dem Bildschirm</text>\n";
     WriteTrace(out, axes, m.Times, m.Variante1, Blue);
     WriteTrace(out, axes, m.Times, m.Variante2, Red);
+    WriteFitAndPartings(out, axes, m, m.Variante1, f.Variante1, DarkBlue);
+    WriteFitAndPartings(out, axes, m, m.Variante2, f.Variante2, DarkRed);
     out << "<rect x=\"" << Left << "\" y=\"" << Top << "\" width=\"" << PlotWidth << "\" height=\""
-        << PlotHeight << "\" fill=\"none\" stroke=\"#000000\"/>\n"
-        << "</svg>\n";
+        << PlotHeight << "\" fill=\"none\" stroke=\"#000000\"/>\n";
+    if (panel)
+        WritePerturbationPanel(out, m, f, settings.Duration);
+    out << "</svg>\n";
 }
 
 } // namespace trennung

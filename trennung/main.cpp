@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
     };
     file(settings.CsvPath,
          [&](std::ostream& out) { trennung::WriteCsv(out, measurement, settings.CsvGerman); });
-    file(settings.SvgPath, [&](std::ostream& out) { trennung::WriteSvg(out, measurement); });
+    file(settings.SvgPath,
+         [&](std::ostream& out) { trennung::WriteSvg(out, settings, measurement, findings); });
     const auto json = [&](std::ostream& out) {
         trennung::WriteJson(out, settings, measurement, findings);
     };

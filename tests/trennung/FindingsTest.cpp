@@ -44,6 +44,9 @@ TEST(FitExponentialRange, FitsTheClimbBetweenStartUpAndSaturation) {
     EXPECT_LT(trace.Separation[fit->LastPass], trennung::SaturationLevel);
     EXPECT_GT(fit->Decades, 12);
     EXPECT_GE(fit->Goodness, trennung::FitMinimumGoodness);
+    // The line where the plot starts drawing it: on the climb without its wobble.
+    const double firstTime = trace.Times[fit->FirstPass];
+    EXPECT_NEAR(fit->LogAtFirst, std::log(1e-15) + 0.4 * (firstTime - 20), 0.3);
 }
 
 TEST(FitExponentialRange, NoneWithoutTwoDecadesOfAStraightLine) {

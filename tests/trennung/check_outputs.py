@@ -44,6 +44,9 @@ class Files(InAFolder):
         self.assertEqual(root.tagName, "svg")
         strokes = [p.getAttribute("stroke") for p in root.getElementsByTagName("path")]
         self.assertEqual(strokes[:2], ["#0000ff", "#ff0000"])
+        # The second panel: a mark for each perturbation.
+        panel = [c for c in root.getElementsByTagName("circle") if c.getAttribute("r") == "5"]
+        self.assertEqual(len(panel), 2)
         rows = csv.read_text().splitlines()
         self.assertTrue(rows[0].startswith("durchgang,zeit_s,"), rows[0])
         self.assertEqual(len(rows), 1 + 12000)
