@@ -2,6 +2,7 @@
 
 #include "run/NumericFields.h"
 #include "trennung/Defaults.h"
+#include "trennung/EchoedText.h"
 
 #include <algorithm>
 #include <optional>
@@ -37,19 +38,6 @@ const FileOption FileOptions[] = {
     {"json", &Settings::JsonPath},
 };
 
-// An echoed argument is cut to what one line of a message can hold.
-constexpr std::size_t EchoedCharacters = 60;
-
-std::string Quoted(std::string_view text) {
-    std::size_t characters = 0, cut = 0;
-    for (; cut < text.size(); ++cut) {
-        if ((static_cast<unsigned char>(text[cut]) & 0xC0) != 0x80 &&
-            characters++ == EchoedCharacters)
-            break;
-    }
-    return "„" + std::string(text.substr(0, cut)) + (cut < text.size() ? "…" : "") + "“";
-}
-
 // Sizes separated by commas; a comma cannot be a decimal comma here.
 std::optional<std::vector<double>> ReadPerturbations(std::string_view list) {
     std::vector<double> sizes;
@@ -80,7 +68,7 @@ Parsed ParseArguments(std::span<const std::string_view> args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (!arg.starts_with("--") || arg.size() == 2)
-            return Failure("unerwartetes Argument " + Quoted(arg) + " (siehe --help)");
+            return Failure("unerwartetes Argument " + Echoed(arg) + " (siehe --help)");
         std::string_view name = arg.substr(2);
         std::optional<std::string_view> value;
         if (const auto equals = name.find('='); equals != std::string_view::npos) {
@@ -112,7 +100,7 @@ Parsed ParseArguments(std::span<const std::string_view> args) {
                 file = &option;
         }
         if (!number && !file && name != "stoerungen")
-            return Failure("unbekannte Option " + Quoted(arg) + " (siehe --help)");
+            return Failure("unbekannte Option " + Echoed(arg) + " (siehe --help)");
         if (!value) {
             if (i + 1 == args.size())
                 return Failure("--" + std::string(name) + " braucht einen Wert");
@@ -120,7 +108,7 @@ Parsed ParseArguments(std::span<const std::string_view> args) {
             // "--csv --help" forgot the file name; it does not write a file "--help".
             if (file && value->starts_with("--"))
                 return Failure("--" + std::string(name) +
-                               " braucht einen Dateinamen, nicht die Option " + Quoted(*value));
+                               " braucht einen Dateinamen, nicht die Option " + Echoed(*value));
         }
         if (file) {
             if (value->empty())
@@ -132,13 +120,13 @@ Parsed ParseArguments(std::span<const std::string_view> args) {
             const auto sizes = ReadPerturbations(*value);
             if (!sizes)
                 return Failure(
-                    "--stoerungen: " + Quoted(*value) +
+                    "--stoerungen: " + Echoed(*value) +
                     " ist keine Liste von Zahlen (mit Dezimalpunkt, durch Kommas getrennt)");
             parsed.Values.Perturbations = *sizes;
             continue;
         }
         if (!run::FieldTextIsNumber(*value))
-            return Failure("--" + std::string(name) + ": " + Quoted(*value) + " ist keine Zahl");
+            return Failure("--" + std::string(name) + ": " + Echoed(*value) + " ist keine Zahl");
         const double read = run::FieldTextToValue(*value, number->Range.Min, number->Range.Max);
         (number->StartField ? parsed.Values.Start.*(number->StartField)
                             : parsed.Values.*(number->Field)) = read;

@@ -1,5 +1,7 @@
 #include "trennung/OutputFiles.h"
 
+#include "trennung/EchoedText.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -10,10 +12,6 @@
 
 namespace trennung {
 namespace {
-
-std::string Quoted(const std::string& text) {
-    return "„" + text + "“";
-}
 
 std::string Reason() {
     return std::strerror(errno);
@@ -50,7 +48,7 @@ bool WriteAll(int fd, const std::string& content) {
 }
 
 std::string CannotWrite(const std::string& path) {
-    return "kann " + Quoted(path) + " nicht schreiben: " + Reason();
+    return "kann " + Echoed(path) + " nicht schreiben: " + Reason();
 }
 
 // A device or a pipe: written as it is, with nothing to rename onto.
@@ -83,10 +81,10 @@ std::optional<std::string> CheckOutputPaths(const std::vector<OutputPath>& outpu
         for (std::size_t j = 0; j < i; ++j) {
             if (seen[j] == identity)
                 return "--" + outputs[j].Option + " und --" + o.Option + " schreiben beide nach " +
-                       Quoted(o.Path);
+                       Echoed(o.Path);
         }
         if (o.Path != "-" && outIsFile && identity == stdoutIdentity)
-            return "--" + o.Option + ": " + Quoted(o.Path) +
+            return "--" + o.Option + ": " + Echoed(o.Path) +
                    " ist die Standardausgabe, auf die der Bericht geht";
         seen.push_back(identity);
     }

@@ -113,6 +113,10 @@ class OutputRules(InAFolder):
             ([*QUICK, "--svg", str(self.folder / "fehlt" / "p.svg")], False,
              "kann „" + str(self.folder / "fehlt" / "p.svg") + "“ nicht schreiben: " + os.strerror(2)),
         ]
+        # A long path is echoed cut, with the reason after it.
+        deep = str(self.folder / ("x" * 80) / "p.svg")
+        cases.append(([*QUICK, "--svg", deep], False,
+                      "kann „" + deep[:60] + "…“ nicht schreiben: " + os.strerror(2)))
         for args, to_full, message in cases:
             with self.subTest(args=args), open("/dev/full" if to_full else os.devnull, "w") as o:
                 result = run(args, stdout=o, stderr=subprocess.PIPE)
