@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/StartFields.h"
 #include "app/TForm1.h"
 #include "run/Pacing.h"
 #include "toolkit/Forms.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         // As the desktop entry shows the program.
         tk::Application->SetIcon(":/icons/wirrlauf.png");
         tk::Application->CreateForm(Form1);
+        PresetStartFields(*Form1, startUp.Fields);
     } catch (const std::exception& e) {
         // An icon or a window description that cannot be read: the build is
         // broken, and nothing is shown.

@@ -145,10 +145,14 @@ class PollingTest(unittest.TestCase):
 class ProgramFixture(PollingTest):
     """The program started on an X screen of its own, its window found."""
     SCREEN_SIZE = "1280x1024"
+    ARGS = ()
 
     def setUp(self):
         self.screen = Screen(self.SCREEN_SIZE)
-        self.program = subprocess.Popen([PROGRAM], env=self.screen.env)
+        self.start_program(*self.ARGS)
+
+    def start_program(self, *args):
+        self.program = subprocess.Popen([PROGRAM, *args], env=self.screen.env)
         found = self.screen.run("xdotool", "search", "--sync", "--onlyvisible", "--name",
                                 "^Wirrlauf $")
         self.window = int(found.stdout.split()[0])
@@ -252,6 +256,31 @@ class ProgramTest(ProgramFixture):
         self.assertLess(self.peak_memory_mb(), PEAK_MB_LIMIT)
         send_close(self.screen.display, self.window)
         self.assertEqual(self.program.wait(timeout=30), 0)
+
+
+class StartValuesFromTheCommandLine(ProgramFixture):
+    ARGS = ("--winkel1", "120", "--dwdt1", "0", "--winkel2", "-30", "--dwdt2", "1,5",
+            "--intervall", "20", "--spurlaenge", "500", "--variante", "2")
+    TYPED = (((116, 72), "120"), ((116, 98), "0"), ((116, 152), "-30"), ((116, 178), "1,5"))
+    MODE_2 = (30, 504)
+    PICTURES = (169, 0, 1075 - 169, 693)  # the scene and both diagrams
+
+    def test_the_first_picture_is_that_of_the_typed_values(self):
+        given = self.wait_until_still("the first picture").region(self.PICTURES)
+        send_close(self.screen.display, self.window)
+        self.assertEqual(self.program.wait(timeout=10), 0)
+
+        self.start_program()
+        for (x, y), text in self.TYPED:
+            self.click(x, y)
+            self.key("ctrl+a")
+            self.screen.run("xdotool", "type", "--delay", "20", "--", text)
+        self.click(*self.MODE_2)
+        typed = self.wait_until_still("the typed values' picture").region(self.PICTURES)
+        self.assertNotEqual(typed, b"\xff" * len(typed))
+        self.assertEqual(typed, given)
+        send_close(self.screen.display, self.window)
+        self.assertEqual(self.program.wait(timeout=10), 0)
 
 
 class SmallScreen(ProgramFixture):

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -20,8 +21,11 @@ cli::StartUp Read(std::vector<std::string> arguments) {
     return cli::ReadStartUp(static_cast<int>(argv.size()), argv.data());
 }
 
-const std::string Usage = "Aufruf: wirrlauf [--echtzeit] [--help] [--version]\n"
-                          "„wirrlauf --help“ sagt mehr.\n";
+const std::string Usage =
+    "Aufruf: wirrlauf [--echtzeit] [--winkel1 GRAD] [--dwdt1 RAD/S] [--winkel2 GRAD]\n"
+    "        [--dwdt2 RAD/S] [--intervall MS] [--spurlaenge ANZAHL] [--variante 1|2]\n"
+    "        [--help] [--version]\n"
+    "„wirrlauf --help“ sagt mehr.\n";
 
 struct Case {
     std::vector<std::string> arguments;
@@ -79,6 +83,22 @@ TEST(CommandLine, EachLineAndWhatTheProgramDoes) {
          true,
          2,
          "wirrlauf: Unerwartetes Argument „fusion“.\n"},
+        // Start values: a text that is no number, a missing value, an unknown mode.
+        {{"--winkel1", "abc"}, false, true, 2, "wirrlauf: --winkel1: „abc“ ist keine Zahl.\n"},
+        {{"--dwdt2=1,5x"}, false, true, 2, "wirrlauf: --dwdt2: „1,5x“ ist keine Zahl.\n"},
+        {{"--intervall", ""}, false, true, 2, "wirrlauf: --intervall: „“ ist keine Zahl.\n"},
+        {{"--winkel2"}, false, true, 2, "wirrlauf: Die Option „--winkel2“ braucht einen Wert.\n"},
+        {{"--spurlaenge", "--echtzeit"},
+         false,
+         true,
+         2,
+         "wirrlauf: --spurlaenge: „--echtzeit“ ist keine Zahl.\n"},
+        {{"--variante", "3"}, false, true, 2, "wirrlauf: --variante: „3“ ist weder 1 noch 2.\n"},
+        {{"--winkel1", "ä" + std::string(70, 'x')},
+         false,
+         true,
+         2,
+         "wirrlauf: --winkel1: „ä" + std::string(59, 'x') + "…“ ist keine Zahl.\n"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -95,6 +115,44 @@ TEST(CommandLine, EachLineAndWhatTheProgramDoes) {
             EXPECT_EQ(startUp.Output, c.output);
         }
     }
+}
+
+// What each start-value field shows for a value given on the command line.
+TEST(CommandLine, StartValuesAsTheirFieldsShowThem) {
+    struct FieldCase {
+        std::vector<std::string> arguments;
+        std::optional<std::string> cli::FieldTexts::*field;
+        std::optional<std::string> shown;
+    };
+    using F = cli::FieldTexts;
+    const FieldCase cases[] = {
+        {{"--winkel1", "120"}, &F::Angle1, "120"},
+        {{"--winkel1=37.5"}, &F::Angle1, "37.5"}, // as typed: the field reads a point too
+        {{"--winkel2", "-30"}, &F::Angle2, "-30"},
+        {{"--winkel2", "999"}, &F::Angle2, "360"}, // clamped as a run reads the field
+        {{"--winkel1", "-1e9"}, &F::Angle1, "-360"},
+        {{"--dwdt1", "1,5"}, &F::Omega1, "1,5"},
+        {{"--dwdt2", "-7"}, &F::Omega2, "-5"},
+        {{"--intervall", "20"}, &F::Interval, "20"},
+        {{"--intervall", "12,5"}, &F::Interval, "12"}, // the nearest step, halves to even
+        {{"--intervall", "13.5"}, &F::Interval, "14"},
+        {{"--intervall", "1"}, &F::Interval, "5"},
+        {{"--spurlaenge", "500"}, &F::TrailLength, "500"},
+        {{"--spurlaenge", "130"}, &F::TrailLength, "125"},
+        {{"--spurlaenge", "140"}, &F::TrailLength, "150"},
+        {{"--spurlaenge", "5000"}, &F::TrailLength, "1000"},
+        {{"--winkel1", "1", "--winkel1", "2"}, &F::Angle1, "2"}, // the last one counts
+        {{"--echtzeit"}, &F::Angle1, std::nullopt},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
+        const cli::StartUp startUp = Read(c.arguments);
+        EXPECT_FALSE(startUp.Ends) << startUp.Output;
+        EXPECT_EQ(startUp.Fields.*c.field, c.shown);
+    }
+    EXPECT_EQ(Read({"--variante", "2"}).Fields.Mode, run::Mode::Variante2);
+    EXPECT_EQ(Read({"-variante=1"}).Fields.Mode, run::Mode::Variante1);
+    EXPECT_FALSE(Read({}).Fields.Mode);
 }
 
 TEST(CommandLine, HelpShowsEveryOptionWithItsTextInLinesThatFitATerminal) {

@@ -65,6 +65,13 @@ bool TCommandLine::Has(std::string_view name) const {
     return std::find(Given.begin(), Given.end(), name) != Given.end();
 }
 
+const std::string* TCommandLine::Value(std::string_view name) const {
+    for (auto it = Values.rbegin(); it != Values.rend(); ++it)
+        if (it->first == name)
+            return &it->second;
+    return nullptr;
+}
+
 TCommandLine ReadCommandLine(int argc, const char* const* argv,
                              std::span<const TCommandLineOption> options) {
     QStringList ours{argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()};
@@ -79,23 +86,35 @@ TCommandLine ReadCommandLine(int argc, const char* const* argv,
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const TCommandLineOption& option : options)
-        parser.addOption(QCommandLineOption(FromUtf8(option.Name)));
+        parser.addOption(option.TakesValue ? QCommandLineOption(FromUtf8(option.Name), QString(),
+                                                                QStringLiteral("x"))
+                                           : QCommandLineOption(FromUtf8(option.Name)));
 
+    const auto find = [&](std::string_view name) -> const TCommandLineOption* {
+        const auto found =
+            std::find_if(options.begin(), options.end(),
+                         [&](const TCommandLineOption& o) { return o.Name == name; });
+        return found == options.end() ? nullptr : &*found;
+    };
     TCommandLine line;
-    for (const QString& argument : ours.mid(1)) {
-        const std::string text = argument.toStdString();
+    const auto fault = [&](const QString& text) {
+        line.Fault = text.toStdString();
+        return line;
+    };
+    for (qsizetype i = 1; i < ours.size(); ++i) {
+        const std::string text = ours[i].toStdString();
         const std::string_view name = OptionName(text);
         const auto equals = name.find('=');
-        if (equals != std::string_view::npos &&
-            std::any_of(options.begin(), options.end(), [&](const TCommandLineOption& option) {
-                return option.Name == name.substr(0, equals);
-            })) {
-            line.Fault = (QStringLiteral("Die Option ") +
-                          Quoted(FromUtf8(std::string_view(text).substr(0, text.find('=')))) +
-                          QStringLiteral(" nimmt keinen Wert an."))
-                             .toStdString();
-            return line;
-        }
+        const TCommandLineOption* option = find(name.substr(0, equals));
+        if (!option)
+            continue;
+        const QString written = FromUtf8(std::string_view(text).substr(0, text.find('=')));
+        if (equals != std::string_view::npos && !option->TakesValue)
+            return fault(QStringLiteral("Die Option ") + Quoted(written) +
+                         QStringLiteral(" nimmt keinen Wert an."));
+        if (equals == std::string_view::npos && option->TakesValue && ++i == ours.size())
+            return fault(QStringLiteral("Die Option ") + Quoted(written) +
+                         QStringLiteral(" braucht einen Wert."));
     }
     // With every value refused above, an unknown option is all the parser can find wrong.
     if (!parser.parse(ours)) {
@@ -113,9 +132,14 @@ TCommandLine ReadCommandLine(int argc, const char* const* argv,
                 .toStdString();
         return line;
     }
-    for (const TCommandLineOption& option : options)
-        if (parser.isSet(FromUtf8(option.Name)))
-            line.Given.emplace_back(option.Name);
+    for (const TCommandLineOption& option : options) {
+        const QString name = FromUtf8(option.Name);
+        if (!parser.isSet(name))
+            continue;
+        line.Given.emplace_back(option.Name);
+        if (option.TakesValue)
+            line.Values.emplace_back(option.Name, parser.values(name).back().toStdString());
+    }
     return line;
 }
 
