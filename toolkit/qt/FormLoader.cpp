@@ -1,5 +1,6 @@
 #include "toolkit/qt/FormLoader.h"
 
+#include "toolkit/qt/Accessible.h"
 #include "toolkit/qt/AlignLayout.h"
 #include "toolkit/qt/Appearance.h"
 #include "toolkit/qt/HandlerGuard.h"
@@ -59,6 +60,7 @@ class Loader {
         properties.Finish();
         AlignAll();
         ChainTabOrder();
+        LinkForListeners();
     }
 
   private:
@@ -66,6 +68,12 @@ class Loader {
         QWidget* Widget;
         int Order;
         int Index;
+    };
+    struct PendingLinks {
+        QWidget* Widget;
+        AccessibleLinks Links;
+        QString AccessKey;
+        std::string Context; // for messages
     };
     using Creator = QWidget* (Loader::*)(const std::string& name, PropertyReader& properties,
                                          QWidget* parent);
@@ -179,6 +187,7 @@ class Loader {
             widget->setFocusPolicy(Qt::ClickFocus);
         if (kind->second.Container)
             containers_.push_back(widget);
+        ReadLinks(properties, widget);
         properties.Finish();
     }
 
@@ -357,9 +366,49 @@ class Loader {
         }
     }
 
+    // Links to other controls are resolved once all of them exist.
+    void ReadLinks(PropertyReader& properties, QWidget* widget) {
+        PendingLinks pending{widget, {}, {}, properties.Context()};
+        if (properties.Has("LabelledBy"))
+            for (const QJsonValue& label : properties.Array("LabelledBy"))
+                pending.Links.LabelledBy.append(label.toString());
+        pending.Links.DescribedBy = properties.String("DescribedBy", {});
+        pending.Links.Name = properties.String("AccessibleName", {});
+        pending.AccessKey = properties.String("AccessKey", {});
+        links_.push_back(std::move(pending));
+    }
+
+    // What a screen reader says of each control, and in which order.
+    void LinkForListeners() {
+        for (const PendingLinks& pending : links_) {
+            QStringList named = pending.Links.LabelledBy;
+            if (!pending.Links.DescribedBy.isEmpty())
+                named.append(pending.Links.DescribedBy);
+            for (const QString& name : named)
+                if (!impl_.ByName.count(name.toStdString()))
+                    throw std::runtime_error(pending.Context + ": no control '" +
+                                             name.toStdString() + "' to name or describe it");
+            ApplyAccessibleLinks(impl_.Window.get(), pending.Widget, pending.Links);
+            if (!pending.AccessKey.isEmpty() &&
+                !AddAccessKey(impl_.Window.get(), pending.Widget, pending.AccessKey))
+                throw std::runtime_error(pending.Context + ": unknown access key '" +
+                                         pending.AccessKey.toStdString() + "'");
+        }
+        std::vector<QWidget*> parents{impl_.Window.get()};
+        parents.insert(parents.end(), containers_.begin(), containers_.end());
+        for (QWidget* parent : parents) {
+            std::vector<QWidget*> tabbed;
+            for (const TabEntry& entry : tabEntries_)
+                if (entry.Widget->parentWidget() == parent)
+                    tabbed.push_back(entry.Widget);
+            SetReadingOrder(parent, tabbed);
+        }
+    }
+
     TForm& form_;
     TForm::Impl& impl_;
     std::vector<TabEntry> tabEntries_;
+    std::vector<PendingLinks> links_;
     std::vector<QWidget*> containers_;
 };
 
@@ -380,6 +429,7 @@ std::unique_ptr<TForm::Impl> ReadFormText(const std::string& json) {
 }
 
 void BuildForm(TForm& form, TForm::Impl& impl) {
+    InstallAccessibleInterfaces();
     Loader(form, impl).Load();
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/qt/Label.h"
 
 #include "toolkit/Controls.h"
+#include "toolkit/qt/Accessible.h"
 #include "toolkit/qt/WidgetCast.h"
 
 #include <QFontMetrics>
@@ -26,9 +27,28 @@ LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
 }
 
 void LabelWidget::SetCaption(const QString& caption) {
+    // A run sets the time label in every pass, mostly to what it shows already.
+    if (caption == caption_ && !caption.isEmpty())
+        return;
     caption_ = caption;
     setText(Lines(caption).join(QLatin1Char('\n')));
     AdjustBounds();
+    UpdateAccessibleName();
+}
+
+void LabelWidget::SetAccessiblePrefix(const QString& prefix) {
+    accessiblePrefix_ = prefix;
+    UpdateAccessibleName();
+}
+
+// Read out as one sentence, a word broken over two lines as one word.
+void LabelWidget::UpdateAccessibleName() {
+    const QString own = SpokenText(caption_);
+    const QString name = accessiblePrefix_.isEmpty() || own.isEmpty()
+                             ? accessiblePrefix_ + own
+                             : accessiblePrefix_ + ' ' + own;
+    if (name != accessibleName())
+        setAccessibleName(name);
 }
 
 void LabelWidget::SetAutoSize(bool autoSize) {

@@ -14,9 +14,15 @@ class LabelWidget : public QLabel {
     void SetAutoSize(bool autoSize);
     // Fits the label to its text (after a change of caption or font).
     void AdjustBounds();
+    // A label that another one names (a value beside its heading) is read out
+    // as that name followed by its own caption.
+    void SetAccessiblePrefix(const QString& prefix);
 
   private:
+    void UpdateAccessibleName();
+
     QString caption_;
+    QString accessiblePrefix_;
     bool autoSize_ = true;
 };
 

@@ -3,6 +3,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/qt/WidgetCast.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -12,6 +13,8 @@
 namespace tk {
 
 namespace {
+
+const int kStepsPerPage = 10;
 
 QToolButton* ArrowButton(QWidget* parent, Qt::ArrowType arrow, const char* name) {
     auto* button = new QToolButton(parent);
@@ -37,15 +40,24 @@ void UpDownWidget::Configure(const UpDownSettings& settings, QLineEdit* associat
     if (associate_)
         associate_->removeEventFilter(this);
     associate_ = associate;
-    if (associate_)
+    if (associate_) {
         associate_->installEventFilter(this);
+        associate_->setAccessibleDescription(
+            QStringLiteral("Die Pfeiltasten nach oben und unten ändern den Wert um einen "
+                           "Schritt, Bild auf und Bild ab um zehn Schritte."));
+    }
     SetPosition(settings.Position);
 }
 
 void UpDownWidget::SetPosition(int position) {
+    const int previous = settings_.Position;
     settings_.Position = std::clamp(position, settings_.Min, settings_.Max);
     if (associate_)
         associate_->setText(QString::number(settings_.Position));
+    if (settings_.Position != previous) {
+        QAccessibleValueChangeEvent changed(this, settings_.Position);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void UpDownWidget::Step(int direction) {
@@ -58,12 +70,20 @@ void UpDownWidget::Step(int direction) {
         SetPosition(target);
 }
 
+void UpDownWidget::Page(int direction) {
+    SetPosition(settings_.Position + direction * kStepsPerPage * settings_.Increment);
+}
+
 bool UpDownWidget::eventFilter(QObject* watched, QEvent* event) {
     // The type first: the edit also passes events here while it is being destroyed.
     if (event->type() == QEvent::KeyPress && watched == associate_ && isEnabled()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             Step(key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            Page(key == Qt::Key_PageUp ? +1 : -1);
             return true;
         }
     }

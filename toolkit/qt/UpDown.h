@@ -1,7 +1,8 @@
 #pragma once
 // An up-down spinner bound to an edit: two arrow buttons beside the edit, and
 // the edit's own up and down keys, move the position within Min..Max without
-// wrapping; the position is written into the edit as plain digits.
+// wrapping; Page Up and Page Down move it ten steps. The position is written
+// into the edit as plain digits.
 #include <QPointer>
 #include <QWidget>
 
@@ -23,8 +24,11 @@ class UpDownWidget : public QWidget {
     explicit UpDownWidget(QWidget* parent);
     void Configure(const UpDownSettings& settings, QLineEdit* associate);
     const UpDownSettings& Settings() const { return settings_; }
+    QLineEdit* Associate() const { return associate_; }
     void SetPosition(int position);
     void Step(int direction);
+    // Ten steps at once, stopping at Min or Max.
+    void Page(int direction);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
