@@ -14,7 +14,7 @@ PACKAGES=(
     clang clang-format libclang-rt-14-dev
     xvfb xdotool x11-utils imagemagick tesseract-ocr python3 locales
     weston qt6-wayland
-    dbus at-spi2-core python3-pyatspi
+    dbus at-spi2-core python3-pyatspi openbox x11-xserver-utils
     desktop-file-utils appstream dpkg-dev file
     lintian devscripts blhc man-db qt6-translations-l10n
     zlib1g-dev libopenmpi-dev openmpi-bin

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     }
     run::RealTimeRuns = startUp.RealTime;
 
-    tk::TApplication application(argc, argv);
+    // The scale is lowered, where needed, so that this window fits the screen.
+    tk::TApplication application(argc, argv, "TForm1");
     tk::Application->Initialize();
     tk::Application->SetTitle("Wirrlauf");
     try {

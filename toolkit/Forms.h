@@ -72,7 +72,9 @@ class TForm : public TControl {
 class TApplication {
   public:
     // Starts Qt unless the process already runs a QApplication (test binaries).
-    TApplication(int& argc, char** argv);
+    // When the window of the description `mainFormResource` would not fit the
+    // screen at its scale, Qt is started again at a lower scale that fits.
+    TApplication(int& argc, char** argv, const std::string& mainFormResource = {});
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
     ~TApplication();

@@ -2,6 +2,7 @@
 
 #include "toolkit/qt/FocusMarkStyle.h"
 #include "toolkit/qt/QtStartUp.h"
+#include "toolkit/qt/ScreenFit.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +13,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <cfenv>
 #include <exception>
 #include <stdexcept>
@@ -63,10 +65,24 @@ struct TApplication::Impl {
     bool terminated = false;
 };
 
-TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
-    if (!QCoreApplication::instance())
-        StartQtOrExit([&] { impl_->ownQt = std::make_unique<GuardedApplication>(argc, argv); },
-                      argc, argv);
+TApplication::TApplication(int& argc, char** argv, const std::string& mainFormResource)
+    : impl_(std::make_unique<Impl>()) {
+    if (!QCoreApplication::instance()) {
+        // Qt takes its own options out of the command line; a second start needs them again.
+        const std::vector<char*> arguments(argv, argv + argc);
+        const auto start = [&] {
+            argc = static_cast<int>(arguments.size());
+            std::copy(arguments.begin(), arguments.end(), argv);
+            StartQtOrExit([&] { impl_->ownQt = std::make_unique<GuardedApplication>(argc, argv); },
+                          argc, argv);
+        };
+        start();
+        if (!mainFormResource.empty() &&
+            LowerScaleToFit(QString::fromStdString(mainFormResource))) {
+            impl_->ownQt.reset();
+            start();
+        }
+    }
     // Before the first widget: Qt's own texts in the window are German too.
     // Without the translations installed they stay English, nothing worse.
     InstallGermanQtTexts(impl_->germanQtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -2,6 +2,7 @@
 
 #include "toolkit/Forms.h"
 #include "toolkit/qt/HandlerGuard.h"
+#include "toolkit/qt/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -31,7 +32,7 @@ QRect PlacedGeometry(QSize size, QRect available) {
 void FormWidget::ShowForm() {
     QWidget* shown = window();
     if (centred_ && !shown->isVisible() && shown->screen()) {
-        const QRect available = shown->screen()->availableGeometry();
+        const QRect available = WindowArea(*shown->screen());
         const QRect placed = PlacedGeometry(shown->size(), available);
         if (available.contains(placed))
             shown->setGeometry(placed);

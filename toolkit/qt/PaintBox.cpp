@@ -1,6 +1,7 @@
 #include "toolkit/qt/PaintBox.h"
 
 #include "toolkit/qt/HandlerGuard.h"
+#include "toolkit/qt/ScreenFit.h"
 #include "toolkit/qt/WidgetCast.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,10 @@ bool PaintBoxWidget::RaisesOnPaint() const {
 void PaintBoxWidget::paintEvent(QPaintEvent* /*event*/) {
     FitImage();
     QPainter painter(this);
+    // At a lowered scale the picture is shown smoothly, not with every few
+    // rows and columns doubled.
+    if (ScaleLowered())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(0, 0, image_);
     if (RaisesOnPaint()) {
         paintPosted_ = true;

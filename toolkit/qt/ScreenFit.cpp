@@ -1,0 +1,104 @@
+#include "toolkit/qt/ScreenFit.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace tk {
+
+namespace {
+
+// A title bar of up to 32 and borders of up to 4 logical pixels.
+const QMargins kFrameAtScale1(4, 32, 4, 4);
+
+// Set once, before the second start of Qt; read when windows are placed and
+// painted. The frame allowed for is in device pixels.
+bool lowered = false;
+QMargins loweredFrame;
+
+QSize Framed(QSizeF client, QMargins frame) {
+    return {static_cast<int>(std::ceil(client.width())) + frame.left() + frame.right(),
+            static_cast<int>(std::ceil(client.height())) + frame.top() + frame.bottom()};
+}
+
+QSize ClientSizeOf(const QString& formResource) {
+    QFile file(QStringLiteral(":/forms/%1.json").arg(formResource));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonObject form = QJsonDocument::fromJson(file.readAll()).object();
+    return {form.value(QLatin1String("ClientWidth")).toInt(),
+            form.value(QLatin1String("ClientHeight")).toInt()};
+}
+
+} // namespace
+
+QMargins FrameAllowance(qreal screenScale) {
+    const auto scaled = [screenScale](int pixels) {
+        return static_cast<int>(std::ceil(pixels * screenScale));
+    };
+    return {scaled(kFrameAtScale1.left()), scaled(kFrameAtScale1.top()),
+            scaled(kFrameAtScale1.right()), scaled(kFrameAtScale1.bottom())};
+}
+
+qreal FittingScale(QSize client, QMargins frame, QSize available, qreal screenScale) {
+    if (screenScale <= 1 || client.isEmpty())
+        return screenScale;
+    const QSize framed = Framed(QSizeF(client) * screenScale, frame);
+    if (framed.width() <= available.width() && framed.height() <= available.height())
+        return screenScale;
+    const qreal across = qreal(available.width() - frame.left() - frame.right()) / client.width();
+    const qreal down = qreal(available.height() - frame.top() - frame.bottom()) / client.height();
+    return std::max<qreal>(1, std::floor(std::min(across, down) * 1000) / 1000);
+}
+
+bool LowerScaleToFit(const QString& formResource) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize client = ClientSizeOf(formResource);
+    if (!screen || client.isEmpty())
+        return false;
+    const qreal scale = screen->devicePixelRatio();
+    const QSize available = (QSizeF(screen->availableGeometry().size()) * scale).toSize();
+    const QMargins frame = FrameAllowance(scale);
+    const qreal fitting = FittingScale(client, frame, available, scale);
+    if (fitting >= scale)
+        return false;
+    // Qt's scale is the screen's times QT_SCALE_FACTOR, which may be set already.
+    bool set = false;
+    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number((set ? factor : 1) * fitting / scale, 'g', 6));
+    lowered = true;
+    loweredFrame = frame;
+    std::fprintf(stderr,
+                 "%s: Das Fenster passt bei %d %% nicht auf den Bildschirm und wird mit %d %% "
+                 "gezeigt.\n",
+                 qPrintable(QCoreApplication::applicationName()),
+                 static_cast<int>(std::lround(scale * 100)),
+                 static_cast<int>(std::lround(fitting * 100)));
+    return true;
+}
+
+bool ScaleLowered() {
+    return lowered;
+}
+
+QRect WindowArea(const QScreen& screen) {
+    const QRect available = screen.availableGeometry();
+    if (!lowered)
+        return available;
+    // The frame allowed for, in today's logical pixels.
+    const qreal scale = screen.devicePixelRatio();
+    const auto logical = [scale](int pixels) {
+        return static_cast<int>(std::floor(pixels / scale));
+    };
+    return available.marginsRemoved({logical(loweredFrame.left()), logical(loweredFrame.top()),
+                                     logical(loweredFrame.right()),
+                                     logical(loweredFrame.bottom())});
+}
+
+} // namespace tk
