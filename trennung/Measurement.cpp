@@ -58,10 +58,10 @@ void Record(ModeTrace& trace, const BasicPendulumState<Real>& second, double pix
 }
 
 // A run of one mode as the window runs it, pass by pass: `shown` sees the
-// mode's second pendulum as the pass draws it and how far its lower bob lies
-// from pendulum 1's on screen, and returns whether the run goes on. The
-// report, the CSV and a cell of the map all see the passes through here. An
-// offset replaces the window's 0.001 rad/s of Variante 1.
+// mode's second pendulum as the pass draws it and a function that gives how
+// far its lower bob lies from pendulum 1's on screen, and returns whether the
+// run goes on. The report, the CSV and a cell of the map all see the passes
+// through here. An offset replaces the window's 0.001 rad/s of Variante 1.
 template <class Shown>
 void RunPasses(const run::StartValues& start, run::Mode mode, std::size_t passes,
                const render::SceneGeometry& geometry, Shown shown,
@@ -73,12 +73,12 @@ void RunPasses(const run::StartValues& start, run::Mode mode, std::size_t passes
     SimParams.LengthFactor = run::LengthFactorOfRun;
     SimParams.TimeStep = run::TimeStepFromInterval(start.Interval);
     for (std::size_t pass = 0; pass < passes; ++pass) {
-        const render::BobPixels bobs1 =
-            render::ComputeBobPixels(Pendulum1.Theta1, Pendulum1.Theta2, geometry);
         const auto show = [&](const auto& second) {
-            return shown(
-                second, LowerBobDistance(bobs1, render::ComputeBobPixels(second.Theta1,
-                                                                         second.Theta2, geometry)));
+            return shown(second, [&] {
+                return LowerBobDistance(
+                    render::ComputeBobPixels(Pendulum1.Theta1, Pendulum1.Theta2, geometry),
+                    render::ComputeBobPixels(second.Theta1, second.Theta2, geometry));
+            });
         };
         if (!(mode == run::Mode::Variante1 ? show(Pendulum2) : show(Pendulum2Ext)))
             return;
@@ -90,14 +90,28 @@ void RunPasses(const run::StartValues& start, run::Mode mode, std::size_t passes
     }
 }
 
+// Whether the lower bobs of pendulum 1 and `second` certainly stand less than
+// `pixels` apart, told without their sines and cosines: turning an arm by Δθ
+// moves its end by at most PixelScale·|Δθ| in x and in y, and rounding to whole
+// pixels adds at most one to each. The 0.001 covers the arithmetic's own
+// error many times over. Below 1.42 pixels it never holds.
+template <class Real>
+bool CertainlyCloser(const BasicPendulumState<Real>& second, double pixels,
+                     const render::SceneGeometry& geometry) {
+    const long double reach =
+        geometry.PixelScale * (std::fabs(second.Theta1 - (long double)Pendulum1.Theta1) +
+                               std::fabs(second.Theta2 - (long double)Pendulum1.Theta2));
+    return std::sqrt(2.0L) * (reach + 1.001L) < pixels;
+}
+
 ModeTrace Trace(const run::StartValues& start, run::Mode mode, std::size_t passes,
                 const render::SceneGeometry& geometry) {
     ModeTrace trace;
     trace.Separation.reserve(passes);
     trace.PixelDistance.reserve(passes);
     trace.TruePixelDistance.reserve(passes);
-    RunPasses(start, mode, passes, geometry, [&](const auto& second, double pixelDistance) {
-        Record(trace, second, pixelDistance, geometry.PixelScale);
+    RunPasses(start, mode, passes, geometry, [&](const auto& second, const auto& pixelDistance) {
+        Record(trace, second, pixelDistance(), geometry.PixelScale);
         return true;
     });
     return trace;
@@ -123,10 +137,12 @@ std::optional<std::size_t> PartingPass(const run::StartValues& start, run::Mode 
                                        std::optional<double> lowerArmOffset) {
     std::optional<std::size_t> parted;
     std::size_t pass = 0;
+    // Most passes lie far from the parting: there the bound alone tells, and
+    // the pixels, a quarter of a pass's sines and cosines, are not placed.
     RunPasses(
         start, mode, passes, geometry,
-        [&](const auto&, double pixelDistance) {
-            if (pixelDistance >= pixels) {
+        [&](const auto& second, const auto& pixelDistance) {
+            if (!CertainlyCloser(second, pixels, geometry) && pixelDistance() >= pixels) {
                 parted = pass;
                 return false;
             }

@@ -1,0 +1,188 @@
+// wirrlauf-karte's computation beside what it cannot do without, each figure
+// as a ratio within one run:
+// - a map on one thread against the bare StepPendulum/StepPendulumExt calls
+//   its cells make (same starts, same number of steps): steps per second;
+// - the same map on 2 threads against 1: cells per second;
+// - the heap a map's values and files take at 2048 × 2048 cells against
+//   1024 × 1024: four times the cells should take four times the bytes.
+#include "dynamics/Pendulum.h"
+#include "karte/Cells.h"
+#include "karte/DataFile.h"
+#include "karte/MapImage.h"
+#include "karte/SvgPoster.h"
+#include "karte/Workers.h"
+#include "run/RunStart.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <numeric>
+#include <ostream>
+#include <streambuf>
+#include <vector>
+
+namespace {
+
+// The heap in use and its peak, counted by the global operator new below.
+std::atomic<std::size_t> HeapInUse{0}, HeapPeak{0};
+
+karte::Settings BenchMap(run::Mode mode) {
+    karte::Settings settings;
+    settings.Mode = mode;
+    settings.Width = 8;
+    settings.Height = 8;
+    settings.Duration = 20;
+    return settings;
+}
+
+std::vector<std::uint32_t> AllCells(std::size_t count) {
+    std::vector<std::uint32_t> cells(count);
+    std::iota(cells.begin(), cells.end(), 0u);
+    return cells;
+}
+
+// The steps a map made: each pass before the parting steps both pendulums.
+double StepsOf(const karte::MapJob& job, const karte::CellValues& values) {
+    double steps = 0;
+    for (std::size_t cell = 0; cell < values.Size(); ++cell) {
+        const std::int32_t value = values.Get(cell);
+        steps += 2.0 * (value == karte::NotParted ? job.Times().size() : value);
+    }
+    return steps;
+}
+
+// On the benchmark's own thread, so that its processor time is the map's: the
+// cells one after another, as a single worker thread computes them.
+void BM_MapOneThread(benchmark::State& bench) {
+    const karte::Settings settings = BenchMap(static_cast<run::Mode>(bench.range(0)));
+    const karte::MapJob job(settings);
+    double steps = 0;
+    for (auto _ : bench) {
+        karte::CellValues values(job.Cells().Cells());
+        for (std::size_t cell = 0; cell < values.Size(); ++cell)
+            values.Set(cell, job.Compute(cell));
+        steps += StepsOf(job, values);
+    }
+    bench.counters["steps/s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MapOneThread)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same cells' steps, bare: set up as a run, then as many steps of each
+// pendulum as the cell made, without the pixels of the passes.
+void BM_BareStepsOfTheSameMap(benchmark::State& bench) {
+    const karte::Settings settings = BenchMap(static_cast<run::Mode>(bench.range(0)));
+    const karte::MapJob job(settings);
+    karte::CellValues values(job.Cells().Cells());
+    karte::ComputeCells(job, AllCells(values.Size()), values, 1, {});
+    double steps = 0;
+    for (auto _ : bench) {
+        for (std::size_t cell = 0; cell < values.Size(); ++cell) {
+            const std::int32_t value = values.Get(cell);
+            const std::size_t passes =
+                value == karte::NotParted ? job.Times().size() : static_cast<std::size_t>(value);
+            run::SetUpPendulums(job.Cells().Start(cell), settings.Mode);
+            SimParams.LengthFactor = run::LengthFactorOfRun;
+            SimParams.TimeStep = run::TimeStepFromInterval(settings.Interval);
+            for (std::size_t pass = 0; pass < passes; ++pass) {
+                StepPendulum(Pendulum1);
+                if (settings.Mode == run::Mode::Variante1)
+                    StepPendulum(Pendulum2);
+                else
+                    StepPendulumExt(Pendulum2Ext);
+            }
+            benchmark::DoNotOptimize(Pendulum1);
+            benchmark::DoNotOptimize(Pendulum2);
+            benchmark::DoNotOptimize(Pendulum2Ext);
+            steps += 2.0 * passes;
+        }
+    }
+    bench.counters["steps/s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BareStepsOfTheSameMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Wall-clock cells per second on 1 and on 2 threads: only an idle machine
+// shows what the threads gain.
+void BM_MapThreads(benchmark::State& bench) {
+    karte::Settings settings = BenchMap(run::Mode::Variante1);
+    settings.Width = 16;
+    settings.Height = 16;
+    const karte::MapJob job(settings);
+    const auto cells = AllCells(job.Cells().Cells());
+    for (auto _ : bench) {
+        karte::CellValues values(cells.size());
+        karte::ComputeCells(job, cells, values, static_cast<int>(bench.range(0)), {});
+    }
+    bench.counters["cells/s"] = benchmark::Counter(
+        static_cast<double>(cells.size() * bench.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MapThreads)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+struct NullBuffer : std::streambuf {
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+// The heap of a whole map of side × side cells, computed values aside: the
+// values, the list of cells to do, the data file written, the PNG and the SVG
+// poster. The values are made up (a pass per cell, every seventh none), since
+// computing 4 million cells is hours of work and takes no heap of its own.
+void BM_HeapOfAMap(benchmark::State& bench) {
+    karte::Settings settings;
+    settings.Width = settings.Height = static_cast<int>(bench.range(0));
+    for (auto _ : bench) {
+        const std::size_t before = HeapInUse.load();
+        HeapPeak = before;
+        {
+            const karte::MapJob job(settings);
+            karte::CellValues values(job.Cells().Cells());
+            const auto todo = AllCells(values.Size());
+            for (const std::uint32_t cell : todo) {
+                values.Set(cell, cell % 7 == 0
+                                     ? karte::NotParted
+                                     : static_cast<std::int32_t>(cell % job.Times().size()));
+            }
+            NullBuffer sink;
+            std::ostream out(&sink);
+            karte::WriteData(out, job, values);
+            karte::WritePng(out, job.Cells().Width(), job.Cells().Height(),
+                            karte::MapPixels(job, values));
+            karte::WriteSvgPoster(out, job, values);
+        }
+        bench.counters["peak_MB"] = static_cast<double>(HeapPeak.load() - before) / 1e6;
+    }
+}
+BENCHMARK(BM_HeapOfAMap)->Arg(1024)->Arg(2048)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+// Every allocation of the program counted, so that the heap figure is the
+// whole heap, whatever allocates it. These replace the global operators, so
+// that their malloc and free pair up, which GCC cannot see once it inlines them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    void* block = std::malloc(size + sizeof(std::max_align_t));
+    if (!block)
+        throw std::bad_alloc();
+    *static_cast<std::size_t*>(block) = size;
+    const std::size_t now = HeapInUse += size;
+    for (std::size_t peak = HeapPeak.load();
+         now > peak && !HeapPeak.compare_exchange_weak(peak, now);) {
+    }
+    return static_cast<char*>(block) + sizeof(std::max_align_t);
+}
+
+void operator delete(void* pointer) noexcept {
+    if (!pointer)
+        return;
+    void* block = static_cast<char*>(pointer) - sizeof(std::max_align_t);
+    HeapInUse -= *static_cast<std::size_t*>(block);
+    std::free(block);
+}
+
+void operator delete(void* pointer, std::size_t) noexcept {
+    operator delete(pointer);
+}
+
+BENCHMARK_MAIN();
