@@ -57,7 +57,8 @@ for number, (options, mode, pixels) in enumerate(agreement_maps):
     rows = rows_of(made(options, f"agree{number}.csv"))
     passed = dict(zip(options[::2], options[1::2]))
     for angle1, angle2, pass_, seconds in rows:
-        companion = [trennung, "--winkel1", angle1, "--winkel2", angle2]
+        # Its Lyapunov estimate, which the map does not need, as short as it goes.
+        companion = [trennung, "--winkel1", angle1, "--winkel2", angle2, "--lyapunov-dauer", "10"]
         for option in ("dwdt1", "dwdt2", "intervall", "dauer"):
             if "--" + option in passed:
                 companion += ["--" + option, passed["--" + option]]
