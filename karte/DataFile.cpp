@@ -116,6 +116,45 @@ std::variant<std::vector<DataRow>, std::string> ReadDataRows(std::istream& in) {
     return rows;
 }
 
+std::variant<MapData, std::string> ReadMap(std::istream& in) {
+    auto read = ReadDataRows(in);
+    if (auto* error = std::get_if<std::string>(&read))
+        return std::move(*error);
+    auto& rows = std::get<std::vector<DataRow>>(read);
+    if (rows.empty())
+        return std::string("keine Karte: die Datei hat keine Zellen");
+    std::size_t width = 1;
+    while (width < rows.size() && rows[width].Angle2 == rows[0].Angle2)
+        ++width;
+    if (rows.size() % width != 0)
+        return std::string(
+            "keine ganze Karte: Zeilen fehlen (unterbrochen? weiter mit --fortsetzen)");
+    // Without the locale: a window's Qt sets it to the user's, with its comma.
+    const auto value = [](const std::string& text) {
+        double number = 0;
+        std::from_chars(text.data(), text.data() + text.size(), number);
+        return number;
+    };
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const DataRow& top = rows[k % width];
+        const DataRow& left = rows[k - k % width];
+        const bool inOrder =
+            (k < width ? k == 0 || value(rows[k - 1].Angle1) < value(rows[k].Angle1)
+                       : rows[k].Angle1 == top.Angle1) &&
+            (k % width == 0 ? k == 0 || value(rows[k - width].Angle2) > value(rows[k].Angle2)
+                            : rows[k].Angle2 == left.Angle2);
+        if (!inOrder) {
+            return "keine ganze Karte: Zeile " + std::to_string(k + 2) +
+                   " passt nicht in das Raster (fehlen Zeilen?)";
+        }
+    }
+    MapData map;
+    map.Width = static_cast<int>(width);
+    map.Height = static_cast<int>(rows.size() / width);
+    map.Cells = std::move(rows);
+    return map;
+}
+
 std::optional<std::string> RestoreCells(const MapJob& job, const std::vector<DataRow>& rows,
                                         CellValues& values) {
     const Grid& grid = job.Cells();

@@ -42,6 +42,22 @@ struct DataRow {
 // is no positive whole number, a time without a pass or a pass without one.
 std::variant<std::vector<DataRow>, std::string> ReadDataRows(std::istream& in);
 
+// A whole map as a data file holds it: Width × Height cells, row by row from
+// the top.
+struct MapData {
+    int Width = 0;
+    int Height = 0;
+    std::vector<DataRow> Cells;
+};
+
+// A data file that is a whole map: its rows form a grid, every row of the
+// grid with the top row's angle-1 texts in their order (growing), each with a
+// single angle-2 text (falling from top to bottom). A file of an interrupted
+// map, with rows missing, is refused with a German message, as is anything
+// that is no data file; so is a map so fine that neighbouring cells share
+// their texts, whose grid cannot be told from its rows.
+std::variant<MapData, std::string> ReadMap(std::istream& in);
+
 // Puts the rows of an earlier, interrupted run of the same map into the
 // values. The rows must be cells of this map in its order, with passes and
 // times these options give; otherwise a German message says which row is not.

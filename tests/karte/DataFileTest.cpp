@@ -119,3 +119,42 @@ TEST(DataFile, SavedAtomicallyOrNotAtAll) {
 }
 
 } // namespace
+
+namespace {
+
+// A whole map reads back with its size; a map with rows missing, or rows out
+// of their grid, is refused.
+TEST(ReadMap, TakesWholeMapsOnly) {
+    const std::string header = "winkel1,winkel2,durchgang,zeit\n";
+    const std::string whole = header + "5,-5,5,0.05\n15,-5,,\n25,-5,1,0.01\n"
+                                       "5,-15,,\n15,-15,2,0.02\n25,-15,,\n";
+    std::istringstream in(whole);
+    const auto map = karte::ReadMap(in);
+    ASSERT_TRUE(std::holds_alternative<karte::MapData>(map)) << std::get<std::string>(map);
+    EXPECT_EQ(std::get<karte::MapData>(map).Width, 3);
+    EXPECT_EQ(std::get<karte::MapData>(map).Height, 2);
+    EXPECT_EQ(std::get<karte::MapData>(map).Cells[4].Pass, 2);
+
+    struct Case {
+        std::string Text;
+        std::string Says;
+    };
+    const Case cases[] = {
+        {header, "keine Zellen"},
+        {"durchgang,zeit_s\n1,0.01\n", "erste Zeile"},
+        {header + "5,-5,,\n15,-5,,\n25,-5,,\n5,-15,,\n25,-15,,\n", "Zeilen fehlen"},
+        {header + "5,-5,,\n15,-5,,\n5,-15,,\n25,-15,,\n", "Zeile 5 passt nicht"},
+        {header + "5,-5,,\n15,-5,,\n5,-15,,\n15,-5,,\n", "Zeile 5 passt nicht"},
+        {header + "15,-5,,\n5,-5,,\n", "Zeile 3 passt nicht"}, // angle 1 grows
+        {header + "5,-15,,\n5,-5,,\n", "Zeile 3 passt nicht"}, // angle 2 falls
+    };
+    for (const Case& c : cases) {
+        std::istringstream bad(c.Text);
+        const auto refused = karte::ReadMap(bad);
+        ASSERT_TRUE(std::holds_alternative<std::string>(refused)) << c.Text;
+        EXPECT_NE(std::get<std::string>(refused).find(c.Says), std::string::npos)
+            << std::get<std::string>(refused);
+    }
+}
+
+} // namespace
