@@ -97,7 +97,10 @@ std::optional<std::string> Apply(Settings& s, std::string_view name, std::string
     } else {
         if (value.empty())
             return option + "braucht einen Dateinamen";
-        (name == "daten" ? s.DataPath : name == "png" ? s.PngPath : s.SvgPath) = value;
+        (name == "daten" ? s.DataPath
+         : name == "png" ? s.PngPath
+         : name == "svg" ? s.SvgPath
+                         : s.ShowPath) = value;
     }
     return std::nullopt;
 }
@@ -105,7 +108,7 @@ std::optional<std::string> Apply(Settings& s, std::string_view name, std::string
 bool TakesValue(std::string_view name) {
     for (const std::string_view known :
          {"winkel1", "winkel2", "dwdt1", "dwdt2", "intervall", "dauer", "variante", "schwelle",
-          "aufloesung", "threads", "daten", "png", "svg"}) {
+          "aufloesung", "threads", "daten", "png", "svg", "zeigen"}) {
         if (name == known)
             return true;
     }
@@ -119,10 +122,15 @@ Parsed Failure(std::string message) {
     return parsed;
 }
 
+// A shown map takes its grid from its file and computes nothing.
+constexpr std::string_view NotWithShow[] = {"winkel1", "winkel2", "aufloesung", "threads", "daten",
+                                            "png",     "svg",     "fortsetzen", "still"};
+
 } // namespace
 
 Parsed ParseArguments(std::span<const std::string_view> args) {
     Parsed parsed;
+    std::string_view notWithShow;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (!arg.starts_with("--") || arg.size() == 2)
@@ -132,6 +140,10 @@ Parsed ParseArguments(std::span<const std::string_view> args) {
         if (const auto equals = name.find('='); equals != std::string_view::npos) {
             value = name.substr(equals + 1);
             name = name.substr(0, equals);
+        }
+        for (const std::string_view other : NotWithShow) {
+            if (name == other && notWithShow.empty())
+                notWithShow = other;
         }
         if (!TakesValue(name)) {
             const bool flag =
@@ -159,6 +171,13 @@ Parsed ParseArguments(std::span<const std::string_view> args) {
     if (parsed.Todo != Action::Map)
         return parsed;
     const Settings& s = parsed.Values;
+    if (!s.ShowPath.empty()) {
+        if (!notWithShow.empty())
+            return Failure("--zeigen liest die Karte aus der Datei: --" + std::string(notWithShow) +
+                           " passt nicht dazu");
+        parsed.Todo = Action::Show;
+        return parsed;
+    }
     if (s.DataPath.empty() && s.PngPath.empty() && s.SvgPath.empty())
         return Failure("keine Ausgabe: --daten, --png oder --svg angeben");
     if (s.Resume && s.DataPath.empty())

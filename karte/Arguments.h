@@ -27,11 +27,12 @@ struct Settings {
     int Height = 256;
     int Threads = 0;                        // 0: every core
     std::string DataPath, PngPath, SvgPath; // empty: not written
+    std::string ShowPath;                   // a finished map to look at
     bool Resume = false;
     bool Quiet = false;
 };
 
-enum class Action { Map, Help, Version, Fail };
+enum class Action { Map, Show, Help, Version, Fail };
 
 struct Parsed {
     Action Todo = Action::Map;

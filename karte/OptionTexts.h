@@ -47,6 +47,13 @@ inline constexpr cli::OptionText Options[] = {
      "Write the map as PNG to the file DATEI, one pixel per cell."},
     {"svg", "DATEI", "Schreibt die Karte mit Achsen, Farbskala und Titel als SVG in DATEI.",
      "Write the map with axes, colour bar and title as SVG to the file DATEI."},
+    {"zeigen", "DATEI",
+     "Zeigt die Karte aus DATEI (von --daten) in einem Fenster; ein Klick auf eine Zelle "
+     "startet wirrlauf mit ihren Startwerten. --dwdt1, --dwdt2, --intervall, --variante, "
+     "--dauer und --schwelle wie bei der Rechnung der Karte.",
+     "Show the map of the file DATEI (from --daten) in a window; a click on a cell starts "
+     "wirrlauf with its start values. Give --dwdt1, --dwdt2, --intervall, --variante, --dauer "
+     "and --schwelle as for the computation of the map."},
     {"fortsetzen", "",
      "Liest die Zellen, die schon in der Datei von --daten stehen, und rechnet nur die "
      "fehlenden.",

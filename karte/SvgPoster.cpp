@@ -1,5 +1,6 @@
 #include "karte/SvgPoster.h"
 
+#include "karte/AxisTicks.h"
 #include "karte/MapImage.h"
 #include "run/NumericFields.h"
 
@@ -41,25 +42,6 @@ std::string Coord(double value) {
 
 std::string Shown(double value) {
     return run::FormatNumber(value, 1, 6);
-}
-
-// Steps of 1, 2 or 5 times a power of ten, at most about ten of them.
-double TickStep(double span) {
-    const double power = std::pow(10.0, std::floor(std::log10(span / 10)));
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (span / (power * factor) <= 10)
-            return power * factor;
-    }
-    return power * 10;
-}
-
-// The ticks of an angle axis: multiples of the step inside the span.
-std::vector<double> Ticks(double from, double to) {
-    const double step = TickStep(to - from);
-    std::vector<double> ticks;
-    for (double k = std::ceil(from / step); k * step <= to + step * 1e-9; ++k)
-        ticks.push_back(k * step);
-    return ticks;
 }
 
 } // namespace
@@ -106,13 +88,13 @@ bool WriteSvgPoster(std::ostream& out, const MapJob& job, const CellValues& valu
     // The axes: ticks outside the map, labelled in degrees.
     const double bottom = y0 + mapHeight;
     out << "<g font-size=\"12\">\n";
-    for (const double angle : Ticks(s.Angle1.From, s.Angle1.To)) {
+    for (const double angle : AngleTicks(s.Angle1.From, s.Angle1.To)) {
         out << "<line x1=\"" << Coord(x(angle)) << "\" y1=\"" << Coord(bottom) << "\" x2=\""
             << Coord(x(angle)) << "\" y2=\"" << Coord(bottom + 6) << "\" stroke=\"#000000\"/>\n"
             << "<text x=\"" << Coord(x(angle)) << "\" y=\"" << Coord(bottom + 20)
             << "\" text-anchor=\"middle\">" << Shown(angle) << "</text>\n";
     }
-    for (const double angle : Ticks(s.Angle2.From, s.Angle2.To)) {
+    for (const double angle : AngleTicks(s.Angle2.From, s.Angle2.To)) {
         out << "<line x1=\"" << Coord(x0 - 6) << "\" y1=\"" << Coord(y(angle)) << "\" x2=\""
             << Coord(x0) << "\" y2=\"" << Coord(y(angle)) << "\" stroke=\"#000000\"/>\n"
             << "<text x=\"" << Coord(x0 - 9) << "\" y=\"" << Coord(y(angle) + 4)
@@ -145,18 +127,12 @@ bool WriteSvgPoster(std::ostream& out, const MapJob& job, const CellValues& valu
     out << "<rect x=\"" << Coord(barX) << "\" y=\"" << Coord(barTop) << "\" width=\"" << BarWidth
         << "\" height=\"" << Coord(barHeight) << "\" fill=\"none\" stroke=\"#000000\"/>\n"
         << "<g font-size=\"12\">\n";
-    for (int decade = static_cast<int>(std::floor(std::log10(first)));
-         decade <= static_cast<int>(std::ceil(std::log10(last))); ++decade) {
-        for (const double factor : {1.0, 2.0, 5.0}) {
-            const double t = factor * std::pow(10.0, decade);
-            if (t < first * (1 - 1e-9) || t > last * (1 + 1e-9))
-                continue;
-            const double ty = barTop + barHeight * (1 - ScalePosition(t, first, last));
-            out << "<line x1=\"" << Coord(barX + BarWidth) << "\" y1=\"" << Coord(ty) << "\" x2=\""
-                << Coord(barX + BarWidth + 5) << "\" y2=\"" << Coord(ty)
-                << "\" stroke=\"#000000\"/>\n<text x=\"" << Coord(barX + BarWidth + 8) << "\" y=\""
-                << Coord(ty + 4) << "\">" << run::FormatNumber(t, 1, 3) << "</text>\n";
-        }
+    for (const double t : TimeTicks(first, last)) {
+        const double ty = barTop + barHeight * (1 - ScalePosition(t, first, last));
+        out << "<line x1=\"" << Coord(barX + BarWidth) << "\" y1=\"" << Coord(ty) << "\" x2=\""
+            << Coord(barX + BarWidth + 5) << "\" y2=\"" << Coord(ty)
+            << "\" stroke=\"#000000\"/>\n<text x=\"" << Coord(barX + BarWidth + 8) << "\" y=\""
+            << Coord(ty + 4) << "\">" << run::FormatNumber(t, 1, 3) << "</text>\n";
     }
     const double legendY = barTop + barHeight + 30;
     out << "</g>\n<rect x=\"" << Coord(barX) << "\" y=\"" << Coord(legendY) << "\" width=\""

@@ -8,6 +8,7 @@
 #include "karte/Progress.h"
 #include "karte/SvgPoster.h"
 #include "karte/Workers.h"
+#include "karte/window/ShowMap.h"
 #include "trennung/HelpText.h"
 #ifdef WIRRLAUF_MPI
 #include "karte/Distributed.h"
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
         if (firstRank)
             std::cout << karte::ProgramName << ' ' << cli::ProgramVersion << '\n';
         return 0;
+    case karte::Action::Show:
+        return firstRank ? karte::ShowMap(parsed.Values, argc, argv) : 0;
     case karte::Action::Map:
         break;
     }

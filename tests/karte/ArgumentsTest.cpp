@@ -77,6 +77,21 @@ TEST(KarteArguments, HelpAndVersionWinInTheirOrder) {
     EXPECT_EQ(Parse({"--version"}).Todo, karte::Action::Version); // needs no output
 }
 
+// A map to look at takes the options that made it, and nothing that would
+// compute or write one.
+TEST(KarteArguments, ShowTakesTheOptionsOfTheMap) {
+    const karte::Parsed parsed = Parse({"--dwdt2", "1,5", "--zeigen", "k.csv", "--intervall=20",
+                                        "--variante", "2", "--dauer", "50", "--schwelle", "100"});
+    ASSERT_EQ(parsed.Todo, karte::Action::Show) << parsed.Error;
+    EXPECT_EQ(parsed.Values.ShowPath, "k.csv");
+    EXPECT_EQ(parsed.Values.Omega2, 1.5);
+    EXPECT_EQ(parsed.Values.Interval, 20);
+    EXPECT_EQ(parsed.Values.Mode, run::Mode::Variante2);
+    EXPECT_EQ(parsed.Values.Duration, 50);
+    EXPECT_EQ(parsed.Values.Threshold, 100);
+    EXPECT_EQ(Parse({"--zeigen", "k.csv", "--help"}).Todo, karte::Action::Help);
+}
+
 TEST(KarteArguments, RefusesWhatIsNotAMapOption) {
     struct Case {
         std::vector<std::string_view> Args;
@@ -104,6 +119,10 @@ TEST(KarteArguments, RefusesWhatIsNotAMapOption) {
         {{"--daten"}, "braucht einen Wert"},
         {{"--winkel1", "0:90"}, "keine Ausgabe"},
         {{"--png", "a.png", "--fortsetzen"}, "braucht --daten"},
+        {{"--zeigen", ""}, "Dateinamen"},
+        {{"--zeigen", "k.csv", "--daten", "a"}, "--daten passt nicht"},
+        {{"--winkel1", "0:90", "--zeigen", "k.csv"}, "--winkel1 passt nicht"},
+        {{"--zeigen", "k.csv", "--aufloesung", "4x4"}, "--aufloesung passt nicht"},
     };
     for (const Case& c : cases) {
         const karte::Parsed parsed = Parse(c.Args);

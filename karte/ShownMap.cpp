@@ -1,0 +1,148 @@
+#include "karte/ShownMap.h"
+
+#include "karte/MapImage.h"
+#include "run/NumericFields.h"
+
+#include <cmath>
+
+namespace karte {
+namespace {
+
+// The texts are rounded to 6 decimals: centres of equal cells lie this close
+// to their straight line.
+constexpr double CentreTolerance = 2e-6;
+
+// A single column or row has no spacing to read; it is shown one degree wide.
+constexpr double LoneCellWidth = 1;
+
+double Angle(const std::string& text) {
+    return run::FieldTextToValue(text, run::AngleRange.Min, run::AngleRange.Max);
+}
+
+// The span of `count` equal cells whose centres are these, in order; nothing
+// when the centres are not equally spaced in that order.
+std::optional<AngleSpan> SpanOfCentres(const std::vector<double>& centres) {
+    const std::size_t count = centres.size();
+    const double step = count > 1
+                            ? (centres.back() - centres.front()) / static_cast<double>(count - 1)
+                            : LoneCellWidth;
+    if (!(step > 0))
+        return std::nullopt;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (std::fabs(centres[i] - (centres.front() + step * static_cast<double>(i))) >
+            CentreTolerance)
+            return std::nullopt;
+    }
+    return AngleSpan{centres.front() - step / 2, centres.back() + step / 2};
+}
+
+std::string Shown(std::string text) {
+    std::string shown;
+    for (const char c : text) {
+        if (c == '.')
+            shown += ',';
+        else if (c == '-')
+            shown += "\u2212";
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+std::vector<std::uint8_t> PixelsOf(const MapJob& job, const std::vector<DataRow>& rows) {
+    CellValues values(rows.size());
+    for (std::size_t cell = 0; cell < rows.size(); ++cell)
+        values.Set(cell, rows[cell].Pass > 0 ? rows[cell].Pass - 1 : NotParted);
+    return MapPixels(job, values);
+}
+
+} // namespace
+
+ShownMap::ShownMap(const Settings& settings, std::vector<DataRow> rows)
+    : settings_(settings), job_(settings_), rows_(std::move(rows)), pixels_(PixelsOf(job_, rows_)) {
+}
+
+std::variant<std::unique_ptr<ShownMap>, std::string> ReadShownMap(std::istream& in,
+                                                                  const Settings& options) {
+    auto read = ReadDataRows(in);
+    if (auto* error = std::get_if<std::string>(&read))
+        return std::move(*error);
+    auto& rows = std::get<std::vector<DataRow>>(read);
+    if (rows.empty())
+        return std::string("keine Karte: die Datei hat keine Zellen");
+
+    // The top row is the run of rows with the first row's angle 2.
+    std::size_t width = 0;
+    while (width < rows.size() && rows[width].Angle2 == rows.front().Angle2)
+        ++width;
+    const std::string incomplete = "Zeilen fehlen: " + std::to_string(rows.size()) +
+                                   " Zellen sind kein volles Gitter aus " + std::to_string(width) +
+                                   " Spalten";
+    if (rows.size() % width != 0)
+        return incomplete;
+    const std::size_t height = rows.size() / width;
+    if (width > static_cast<std::size_t>(LargestSide) ||
+        height > static_cast<std::size_t>(LargestSide))
+        return std::string("keine Karte: mehr als ") + std::to_string(LargestSide) +
+               " Zellen in einer Richtung";
+    std::vector<double> columns, risingRows;
+    for (std::size_t column = 0; column < width; ++column)
+        columns.push_back(Angle(rows[column].Angle1));
+    for (std::size_t row = height; row-- > 0;)
+        risingRows.push_back(Angle(rows[row * width].Angle2));
+    for (std::size_t cell = 0; cell < rows.size(); ++cell) {
+        if (rows[cell].Angle1 != rows[cell % width].Angle1 ||
+            rows[cell].Angle2 != rows[cell - cell % width].Angle2)
+            return incomplete;
+    }
+    const auto span1 = SpanOfCentres(columns);
+    const auto span2 = SpanOfCentres(risingRows);
+    if (!span1 || !span2)
+        return std::string("Zeilen fehlen: die Winkel der Zellen liegen nicht in gleichen "
+                           "Abständen");
+
+    Settings settings = options;
+    settings.Angle1 = *span1;
+    settings.Angle2 = *span2;
+    settings.Width = static_cast<int>(width);
+    settings.Height = static_cast<int>(height);
+    auto map = std::make_unique<ShownMap>(settings, std::move(rows));
+    const std::vector<double>& times = map->Job().Times();
+    for (std::size_t cell = 0; cell < map->Width() * static_cast<std::size_t>(map->Height());
+         ++cell) {
+        const DataRow& row = map->Row(cell);
+        if (row.Pass == 0)
+            continue;
+        const auto pass = static_cast<std::size_t>(row.Pass - 1);
+        if (pass >= times.size() || TimeText(times[pass]) != row.Time)
+            return "Zeile " + std::to_string(cell + 2) +
+                   " der Datei passt nicht zu diesen Optionen (anderes Intervall oder andere "
+                   "Dauer?)";
+    }
+    return map;
+}
+
+std::string CellStatusText(const ShownMap& map, std::size_t cell) {
+    const DataRow& row = map.Row(cell);
+    std::string text =
+        "Winkel 1 = " + Shown(row.Angle1) + "°, Winkel 2 = " + Shown(row.Angle2) + "°: ";
+    if (row.Pass == 0)
+        return text + "trennt sich nicht in " + run::FormatNumber(map.Options().Duration, 1, 6) +
+               " s";
+    return text + "Trennung nach " +
+           run::FormatNumber(map.Job().Times()[static_cast<std::size_t>(row.Pass - 1)], 1, 3) +
+           " s";
+}
+
+std::vector<std::string> RunArguments(const ShownMap& map, std::size_t cell) {
+    const Settings& s = map.Options();
+    const DataRow& row = map.Row(cell);
+    return {"--winkel1",   row.Angle1,
+            "--dwdt1",     TimeText(s.Omega1),
+            "--winkel2",   row.Angle2,
+            "--dwdt2",     TimeText(s.Omega2),
+            "--intervall", TimeText(s.Interval),
+            "--variante",  s.Mode == run::Mode::Variante1 ? "1" : "2"};
+}
+
+} // namespace karte

@@ -1,0 +1,54 @@
+#pragma once
+// A finished map read back from its data file, for looking at it: the grid is
+// what the rows say, the options that made it (velocities, interval, mode,
+// duration) come from the command line, as the map's own run took them.
+#include "karte/Arguments.h"
+#include "karte/Cells.h"
+#include "karte/DataFile.h"
+
+#include <cstddef>
+#include <istream>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace karte {
+
+class ShownMap {
+  public:
+    // The settings hold the inferred grid; the rows are a full grid of it.
+    ShownMap(const Settings& settings, std::vector<DataRow> rows);
+    ShownMap(const ShownMap&) = delete;
+    ShownMap& operator=(const ShownMap&) = delete;
+
+    const Settings& Options() const { return settings_; }
+    int Width() const { return settings_.Width; }
+    int Height() const { return settings_.Height; }
+    const DataRow& Row(std::size_t cell) const { return rows_[cell]; }
+    // Row by row from the top, three bytes a pixel, as the map's PNG.
+    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    const MapJob& Job() const { return job_; }
+
+  private:
+    Settings settings_;
+    MapJob job_; // refers to settings_
+    std::vector<DataRow> rows_;
+    std::vector<std::uint8_t> pixels_;
+};
+
+// Reads a data file as a full map under these options. A German message when
+// it is no map, when rows are missing or out of order (not one row per cell of
+// a grid), or when its times do not fit the options.
+std::variant<std::unique_ptr<ShownMap>, std::string> ReadShownMap(std::istream& in,
+                                                                  const Settings& options);
+
+// "Winkel 1 = 37,5°, Winkel 2 = −112,5°: Trennung nach 12,34 s", or
+// "…: trennt sich nicht in 100 s".
+std::string CellStatusText(const ShownMap& map, std::size_t cell);
+
+// The command line of wirrlauf for a cell: its angle texts as the file has
+// them, the velocities, interval and mode of the map.
+std::vector<std::string> RunArguments(const ShownMap& map, std::size_t cell);
+
+} // namespace karte
