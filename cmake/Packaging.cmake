@@ -10,12 +10,15 @@ set(WIRRLAUF_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/wirrlauf)
 # The desktop entry's name is the desktop file name that the program announces
 # (the lower-case title), so that window and launcher are matched.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/wirrlauf.desktop
+              ${PROJECT_SOURCE_DIR}/packaging/wirrlauf-karte.desktop
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/de.wirrlauf.wirrlauf.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/wirrlauf.png
+              ${PROJECT_SOURCE_DIR}/resources/icons/wirrlauf-karte.png
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/64x64/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/wirrlauf.svg
+              ${PROJECT_SOURCE_DIR}/resources/icons/wirrlauf-karte.svg
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
 
 # The copyright file in Debian's machine-readable format, with the licence's

@@ -160,6 +160,11 @@ Parsed ParseArguments(std::span<const std::string_view> args) {
                 parsed.Todo = name == "help" ? Action::Help : Action::Version;
             continue;
         }
+        if (!value && i + 1 == args.size() && name == "zeigen") {
+            // As a launcher without a file runs it: the window asks for one.
+            parsed.Values.ChooseShowPath = true;
+            continue;
+        }
         if (!value) {
             if (i + 1 == args.size())
                 return Failure("--" + std::string(name) + " braucht einen Wert");
@@ -171,7 +176,7 @@ Parsed ParseArguments(std::span<const std::string_view> args) {
     if (parsed.Todo != Action::Map)
         return parsed;
     const Settings& s = parsed.Values;
-    if (!s.ShowPath.empty()) {
+    if (!s.ShowPath.empty() || s.ChooseShowPath) {
         if (!notWithShow.empty())
             return Failure("--zeigen liest die Karte aus der Datei: --" + std::string(notWithShow) +
                            " passt nicht dazu");

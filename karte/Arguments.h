@@ -28,6 +28,7 @@ struct Settings {
     int Threads = 0;                        // 0: every core
     std::string DataPath, PngPath, SvgPath; // empty: not written
     std::string ShowPath;                   // a finished map to look at
+    bool ChooseShowPath = false;            // --zeigen without a file: the window asks
     bool Resume = false;
     bool Quiet = false;
 };

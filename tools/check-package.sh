@@ -101,11 +101,14 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sort >"$work/files"
 for file in ./usr/share/applications/wirrlauf.desktop \
     ./usr/share/icons/hicolor/64x64/apps/wirrlauf.png \
     ./usr/share/icons/hicolor/scalable/apps/wirrlauf.svg \
+    ./usr/share/applications/wirrlauf-karte.desktop \
+    ./usr/share/icons/hicolor/64x64/apps/wirrlauf-karte.png \
+    ./usr/share/icons/hicolor/scalable/apps/wirrlauf-karte.svg \
     ./usr/share/doc/wirrlauf/copyright ./usr/share/doc/wirrlauf/changelog.gz \
     ./usr/bin/wirrlauf ./usr/bin/wirrlauf-trennung ./usr/bin/wirrlauf-karte; do
     grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
-allowed='^\./usr/(bin/[^/]+|share/(applications/wirrlauf\.desktop|metainfo/[^/]+\.metainfo\.xml|icons/hicolor/(64x64|scalable)/apps/wirrlauf\.(png|svg)|doc/wirrlauf/(copyright|changelog\.gz)|lintian/overrides/wirrlauf|man/(de/)?man1/[^/]+\.1\.gz))$'
+allowed='^\./usr/(bin/[^/]+|share/(applications/wirrlauf(-karte)?\.desktop|metainfo/[^/]+\.metainfo\.xml|icons/hicolor/(64x64|scalable)/apps/wirrlauf(-karte)?\.(png|svg)|doc/wirrlauf/(copyright|changelog\.gz)|lintian/overrides/wirrlauf|man/(de/)?man1/[^/]+\.1\.gz))$'
 if grep -vE "$allowed" "$work/files"; then
     fail "the package holds the files above, which no install rule should make"
 fi
@@ -131,7 +134,9 @@ silent() {
         fail "$* has remarks"
     fi
 }
-silent desktop-file-validate "$work/tree/usr/share/applications/wirrlauf.desktop"
+for entry in "$work"/tree/usr/share/applications/*.desktop; do
+    silent desktop-file-validate "$entry"
+done
 for metainfo in "$work"/tree/usr/share/metainfo/*.metainfo.xml; do
     silent appstreamcli validate --pedantic --no-net "$metainfo"
 done
@@ -173,6 +178,13 @@ entry() { sed -n "/^\[Desktop Entry\]/,/^\[/ s/^$1=//p" "$desktop"; }
 [ "$(command -v "$(entry Exec)")" = /usr/bin/wirrlauf ] || fail "Exec=$(entry Exec) is not the installed program"
 for icon in "64x64/apps/$(entry Icon).png" "scalable/apps/$(entry Icon).svg"; do
     [ -f "/usr/share/icons/hicolor/$icon" ] || fail "Icon=$(entry Icon) has no $icon"
+done
+# The map window's entry: its program, started on a file (%f), and its icon.
+map_desktop=/usr/share/applications/wirrlauf-karte.desktop
+map_entry() { sed -n "/^\[Desktop Entry\]/,/^\[/ s/^$1=//p" "$map_desktop"; }
+[ "$(map_entry Exec)" = "wirrlauf-karte --zeigen %f" ] || fail "Exec=$(map_entry Exec) of $map_desktop"
+for icon in "64x64/apps/$(map_entry Icon).png" "scalable/apps/$(map_entry Icon).svg"; do
+    [ -f "/usr/share/icons/hicolor/$icon" ] || fail "Icon=$(map_entry Icon) has no $icon"
 done
 
 # The installed program's window under X11: the desktop matches it to the

@@ -93,7 +93,8 @@ def colour_at(x, y):
     return colour
 
 
-def rgba_pixels():
+def rgba_pixels(colour_at=colour_at):
+    """The picture of colour_at, sampled and covered as the card's edge needs."""
     rows = []
     for py in range(SIZE):
         row = bytearray()

@@ -5,6 +5,7 @@
 #include "toolkit/qt/QtStartUp.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -14,33 +15,56 @@
 #include <iostream>
 
 namespace karte {
+namespace {
 
-int ShowMap(const Settings& settings, int argc, char** argv) {
-    std::variant<std::unique_ptr<ShownMap>, std::string> map;
-    if (std::ifstream file(settings.ShowPath, std::ios::binary); file)
+using ReadMap = std::variant<std::unique_ptr<ShownMap>, std::string>;
+
+// The map of a file; a refusal is said on standard error at once, before the
+// window shows it in place of the map.
+ReadMap Read(const std::string& path, const Settings& settings) {
+    ReadMap map;
+    if (std::ifstream file(path, std::ios::binary); file)
         map = ReadShownMap(file, settings);
     else
-        map = "kann „" + settings.ShowPath + "“ nicht lesen";
-    const auto* refusal = std::get_if<std::string>(&map);
-    if (refusal) {
-        std::cerr << ProgramName << ": " << settings.ShowPath << ": " << *refusal << std::endl;
-        map = settings.ShowPath + ":\n" + *refusal;
+        map = "kann „" + path + "“ nicht lesen";
+    if (const auto* refusal = std::get_if<std::string>(&map)) {
+        std::cerr << ProgramName << ": " << path << ": " << *refusal << std::endl;
+        map = path + ":\n" + *refusal;
     }
+    return map;
+}
+
+} // namespace
+
+int ShowMap(const Settings& settings, int argc, char** argv) {
+    std::string path = settings.ShowPath;
+    ReadMap map;
+    if (!settings.ChooseShowPath)
+        map = Read(path, settings);
 
     std::unique_ptr<QApplication> application;
     tk::StartQtOrExit([&] { application = std::make_unique<QApplication>(argc, argv); }, argc,
                       argv);
     QApplication::setApplicationName(QStringLiteral("Wirrlauf-Karte"));
     QApplication::setDesktopFileName(QStringLiteral("wirrlauf-karte"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/wirrlauf-karte.png")));
     QTranslator qtTexts;
     tk::InstallGermanQtTexts(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
-    const bool refused = refusal != nullptr;
+    if (settings.ChooseShowPath) {
+        const QString chosen = QFileDialog::getOpenFileName(
+            nullptr, QStringLiteral("Karte öffnen"), QString(),
+            QStringLiteral("Karten von wirrlauf-karte (*.csv);;Alle Dateien (*)"));
+        if (chosen.isEmpty())
+            return 0;
+        path = chosen.toStdString();
+        map = Read(path, settings);
+    }
+    const bool refused = std::holds_alternative<std::string>(map);
     MapWindow window(std::move(map));
     window.ProgramDirectory = QCoreApplication::applicationDirPath();
     window.setWindowTitle(QStringLiteral("Wirrlauf-Karte – ") +
-                          QFileInfo(QString::fromStdString(settings.ShowPath)).fileName());
-    window.setWindowIcon(QIcon(QStringLiteral(":/icons/wirrlauf-karte.png")));
+                          QFileInfo(QString::fromStdString(path)).fileName());
     window.show();
     const int status = application->exec();
     return refused ? 1 : status;

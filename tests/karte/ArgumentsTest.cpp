@@ -90,6 +90,12 @@ TEST(KarteArguments, ShowTakesTheOptionsOfTheMap) {
     EXPECT_EQ(parsed.Values.Duration, 50);
     EXPECT_EQ(parsed.Values.Threshold, 100);
     EXPECT_EQ(Parse({"--zeigen", "k.csv", "--help"}).Todo, karte::Action::Help);
+    // A launcher started without a file: the window asks for one.
+    const karte::Parsed choose = Parse({"--dauer", "5", "--zeigen"});
+    ASSERT_EQ(choose.Todo, karte::Action::Show) << choose.Error;
+    EXPECT_TRUE(choose.Values.ChooseShowPath);
+    EXPECT_EQ(choose.Values.ShowPath, "");
+    EXPECT_FALSE(parsed.Values.ChooseShowPath);
 }
 
 TEST(KarteArguments, RefusesWhatIsNotAMapOption) {
