@@ -64,49 +64,34 @@ ShownMap::ShownMap(const Settings& settings, std::vector<DataRow> rows)
 
 std::variant<std::unique_ptr<ShownMap>, std::string> ReadShownMap(std::istream& in,
                                                                   const Settings& options) {
-    auto read = ReadDataRows(in);
+    auto read = ReadMap(in);
     if (auto* error = std::get_if<std::string>(&read))
         return std::move(*error);
-    auto& rows = std::get<std::vector<DataRow>>(read);
-    if (rows.empty())
-        return std::string("keine Karte: die Datei hat keine Zellen");
-
-    // The top row is the run of rows with the first row's angle 2.
-    std::size_t width = 0;
-    while (width < rows.size() && rows[width].Angle2 == rows.front().Angle2)
-        ++width;
-    const std::string incomplete = "Zeilen fehlen: " + std::to_string(rows.size()) +
-                                   " Zellen sind kein volles Gitter aus " + std::to_string(width) +
-                                   " Spalten";
-    if (rows.size() % width != 0)
-        return incomplete;
-    const std::size_t height = rows.size() / width;
+    MapData& data = std::get<MapData>(read);
+    const auto width = static_cast<std::size_t>(data.Width);
+    const auto height = static_cast<std::size_t>(data.Height);
     if (width > static_cast<std::size_t>(LargestSide) ||
         height > static_cast<std::size_t>(LargestSide))
         return std::string("keine Karte: mehr als ") + std::to_string(LargestSide) +
                " Zellen in einer Richtung";
+    const std::vector<DataRow>& rows = data.Cells;
     std::vector<double> columns, risingRows;
     for (std::size_t column = 0; column < width; ++column)
         columns.push_back(Angle(rows[column].Angle1));
     for (std::size_t row = height; row-- > 0;)
         risingRows.push_back(Angle(rows[row * width].Angle2));
-    for (std::size_t cell = 0; cell < rows.size(); ++cell) {
-        if (rows[cell].Angle1 != rows[cell % width].Angle1 ||
-            rows[cell].Angle2 != rows[cell - cell % width].Angle2)
-            return incomplete;
-    }
     const auto span1 = SpanOfCentres(columns);
     const auto span2 = SpanOfCentres(risingRows);
     if (!span1 || !span2)
-        return std::string("Zeilen fehlen: die Winkel der Zellen liegen nicht in gleichen "
-                           "Abständen");
+        return std::string("keine ganze Karte: die Winkel der Zellen liegen nicht in gleichen "
+                           "Abständen (fehlen Zeilen?)");
 
     Settings settings = options;
     settings.Angle1 = *span1;
     settings.Angle2 = *span2;
     settings.Width = static_cast<int>(width);
     settings.Height = static_cast<int>(height);
-    auto map = std::make_unique<ShownMap>(settings, std::move(rows));
+    auto map = std::make_unique<ShownMap>(settings, std::move(data.Cells));
     const std::vector<double>& times = map->Job().Times();
     for (std::size_t cell = 0; cell < map->Width() * static_cast<std::size_t>(map->Height());
          ++cell) {

@@ -37,9 +37,9 @@ class ShownMap {
     std::vector<std::uint8_t> pixels_;
 };
 
-// Reads a data file as a full map under these options. A German message when
-// it is no map, when rows are missing or out of order (not one row per cell of
-// a grid), or when its times do not fit the options.
+// Reads a data file as a whole map under these options. A German message when
+// it is no whole map, when its cells are not equally spaced (a row or column
+// missing), or when its times do not fit the options.
 std::variant<std::unique_ptr<ShownMap>, std::string> ReadShownMap(std::istream& in,
                                                                   const Settings& options);
 

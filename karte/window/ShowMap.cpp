@@ -17,12 +17,12 @@
 namespace karte {
 namespace {
 
-using ReadMap = std::variant<std::unique_ptr<ShownMap>, std::string>;
+using ShownOrRefused = std::variant<std::unique_ptr<ShownMap>, std::string>;
 
 // The map of a file; a refusal is said on standard error at once, before the
 // window shows it in place of the map.
-ReadMap Read(const std::string& path, const Settings& settings) {
-    ReadMap map;
+ShownOrRefused Read(const std::string& path, const Settings& settings) {
+    ShownOrRefused map;
     if (std::ifstream file(path, std::ios::binary); file)
         map = ReadShownMap(file, settings);
     else
@@ -38,7 +38,7 @@ ReadMap Read(const std::string& path, const Settings& settings) {
 
 int ShowMap(const Settings& settings, int argc, char** argv) {
     std::string path = settings.ShowPath;
-    ReadMap map;
+    ShownOrRefused map;
     if (!settings.ChooseShowPath)
         map = Read(path, settings);
 

@@ -142,8 +142,8 @@ class MapWindow(e2e.PollingTest):
         self.assertEqual(viewer.returncode, 1)
         # Qt may add its own remarks after the refusal.
         self.assertEqual(errors.splitlines()[0],
-                         f"wirrlauf-karte: {data}: Zeilen fehlen: 3 Zellen sind kein volles "
-                         "Gitter aus 2 Spalten")
+                         f"wirrlauf-karte: {data}: keine ganze Karte: Zeilen fehlen "
+                         "(unterbrochen? weiter mit --fortsetzen)")
 
 
 if __name__ == "__main__":
