@@ -86,14 +86,19 @@ class WindowTest(WaylandFixture):
         self.close_by_title_bar()
 
     def test_a_long_run_ends_only_when_the_user_ends_it(self):
+        still = self.client_shot(SCENE).rgb
         self.screen.click(*self.client(*START_BUTTON))
-        self.wait_for(lambda: (self.shown_time() or 0) > 0, "the time to count")
-        seen = [self.shown_time()]
+        self.wait_for(lambda: self.client_shot(SCENE).rgb != still, "the run to start", timeout=30)
+        self.wait_for(lambda: (self.shown_time() or 0) > 0, "the time to count", timeout=30)
+        seen = [self.shown_time() or 0]
         deadline = time.monotonic() + 15
         while time.monotonic() < deadline:
             time.sleep(1.5)
-            seen.append(self.shown_time())
-            self.assertGreater(seen[-1], seen[-2], f"the run stood still: {seen}")
+            shown = self.shown_time()
+            if shown is None:  # a reading tesseract could not make
+                continue
+            self.assertGreater(shown, seen[-1], f"the run stood still: {seen}")
+            seen.append(shown)
         scene = self.client_shot(SCENE)
         time.sleep(0.5)
         self.assertNotEqual(self.client_shot(SCENE).rgb, scene.rgb, "the run has stopped")
