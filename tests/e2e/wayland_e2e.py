@@ -56,9 +56,18 @@ class WaylandFixture(PollingTest):
             return None
 
     def close_by_title_bar(self):
-        x, y, w, _ = self.frame
-        self.screen.click(x + w - 6 - 12, y + TITLE_HEIGHT // 2)  # "Schließen", the last button
-        self.assertEqual(self.program.wait(timeout=10), 0)
+        # A click on the bar starts the compositor's move, which can still
+        # hold the pointer for a moment and take the next click: so the
+        # close is tried again where the window is then.
+        for _ in range(3):
+            x, y, w, _ = self.screen.window() or self.frame
+            self.screen.click(x + w - 6 - 12, y + TITLE_HEIGHT // 2)  # "Schließen"
+            try:
+                self.assertEqual(self.program.wait(timeout=5), 0)
+                return
+            except subprocess.TimeoutExpired:
+                pass
+        self.fail("the close button did not close the window")
 
 
 class WindowTest(WaylandFixture):
