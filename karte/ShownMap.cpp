@@ -49,10 +49,16 @@ std::string Shown(std::string text) {
     return shown;
 }
 
+// A pass beyond the times of these options has no colour; ReadShownMap
+// refuses such a file, and until then the cell draws as not parted.
 std::vector<std::uint8_t> PixelsOf(const MapJob& job, const std::vector<DataRow>& rows) {
     CellValues values(rows.size());
-    for (std::size_t cell = 0; cell < rows.size(); ++cell)
-        values.Set(cell, rows[cell].Pass > 0 ? rows[cell].Pass - 1 : NotParted);
+    const std::size_t passes = job.Times().size();
+    for (std::size_t cell = 0; cell < rows.size(); ++cell) {
+        const std::int32_t pass = rows[cell].Pass;
+        values.Set(cell,
+                   pass > 0 && static_cast<std::size_t>(pass) <= passes ? pass - 1 : NotParted);
+    }
     return MapPixels(job, values);
 }
 

@@ -16,7 +16,7 @@ struct DoublePendulum {
     static State Slope(const State& s) { return Derivatives(s); }
     static void Step(State& s) { StepPendulum(s); }
     static void Add(State& v, const State& other) { AddState(v, other); }
-    static const State& Accumulator() { return StepAccumulator; }
+    static State Accumulator() { return StepAccumulator; }
 };
 
 struct ExtendedPendulum {
@@ -29,7 +29,7 @@ struct ExtendedPendulum {
     static State Slope(const State& s) { return DerivativesExt(s); }
     static void Step(State& s) { StepPendulumExt(s); }
     static void Add(State& v, const State& other) { AddStateExt(v, other); }
-    static const State& Accumulator() { return StepAccumulatorExt; }
+    static State Accumulator() { return StepAccumulatorExt; }
 };
 
 using BothPendulums = testing::Types<DoublePendulum, ExtendedPendulum>;
