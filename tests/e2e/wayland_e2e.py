@@ -118,8 +118,11 @@ class RealTimeTest(WaylandFixture):
     ARGS = ("--echtzeit",)
 
     def test_ten_seconds_show_as_ten(self):
+        still = self.client_shot(SCENE).rgb
         self.screen.click(*self.client(*START_BUTTON))  # "Simulation"
-        time.sleep(10)
+        clicked = time.monotonic()
+        self.wait_for(lambda: self.client_shot(SCENE).rgb != still, "the run to start", timeout=5)
+        time.sleep(max(0.0, clicked + 10 - time.monotonic()))
         self.screen.click(*self.client(*START_BUTTON))  # "Stopp !!!"
         time.sleep(0.5)
         self.assertIn(self.shown_time(), (9, 10))

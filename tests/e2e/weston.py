@@ -67,9 +67,29 @@ class WestonScreen:
                               capture_output=True).stdout
         return read_ppm(data)
 
+    def pointer(self):
+        """The box of weston's cursor, which holds where weston's pointer is, or None."""
+        found = re.search(r"role wl_pointer-cursor[^\n]*\n\s*position: \((-?\d+), (-?\d+)\) -> "
+                          r"\((-?\d+), (-?\d+)\)", self.scene())
+        return tuple(map(int, found.groups())) if found else None
+
+    def point(self, x, y):
+        # weston's X11 backend presses a button where its own pointer is, not
+        # where the X event says, and a fresh weston has been seen to miss a
+        # motion (its pointer stayed at 0,0, on the panel's terminal
+        # launcher): so the pointer is moved until weston's cursor is there.
+        for _ in range(20):
+            self.x.run("xdotool", "mousemove", str(x + 1), str(y))
+            self.x.run("xdotool", "mousemove", str(x), str(y))
+            box = self.pointer()
+            if box and box[0] <= x < box[2] and box[1] <= y < box[3]:
+                return
+            time.sleep(0.1)
+        raise RuntimeError(f"weston's pointer did not come to {x},{y}: {box}")
+
     def click(self, x, y, repeat=1):
-        self.x.run("xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(repeat),
-                   "--delay", "80", "1")
+        self.point(x, y)
+        self.x.run("xdotool", "click", "--repeat", str(repeat), "--delay", "80", "1")
 
     def close(self):
         self.weston.terminate()
