@@ -74,17 +74,23 @@ class WestonScreen:
         return tuple(map(int, found.groups())) if found else None
 
     def point(self, x, y):
-        # weston's X11 backend presses a button where its own pointer is, not
-        # where the X event says, and a fresh weston has been seen to miss a
-        # motion (its pointer stayed at 0,0, on the panel's terminal
-        # launcher): so the pointer is moved until weston's cursor is there.
-        for _ in range(20):
-            self.x.run("xdotool", "mousemove", str(x + 1), str(y))
+        # weston's X11 backend moves its own pointer by the X pointer's
+        # relative motion, puts it where the X pointer is only when the X
+        # pointer enters its window, and presses buttons where its own pointer
+        # is. Without that entry the two part (seen: weston's pointer on 0,0,
+        # the panel's terminal launcher, while X's was on the start button).
+        # So the pointer comes in from the strip of the X screen below
+        # weston's output, until weston's cursor is on the point.
+        box = None
+        for _ in range(5):
+            self.x.run("xdotool", "mousemove", str(x), str(OUTPUT[1] + 12))
             self.x.run("xdotool", "mousemove", str(x), str(y))
-            box = self.pointer()
-            if box and box[0] <= x < box[2] and box[1] <= y < box[3]:
-                return
-            time.sleep(0.1)
+            deadline = time.monotonic() + 1  # weston takes the X events in its own time
+            while time.monotonic() < deadline:
+                box = self.pointer()
+                if box and box[0] <= x < box[2] and box[1] <= y < box[3]:
+                    return
+                time.sleep(0.05)
         raise RuntimeError(f"weston's pointer did not come to {x},{y}: {box}")
 
     def click(self, x, y, repeat=1):
