@@ -1,6 +1,6 @@
 """wirrlauf-karte built for Open MPI, under mpirun with 3 processes: the same
 bytes as the plain program on one process, and a map interrupted by SIGTERM
-resumes to them too.
+resumes to the plain program's bytes too.
 Usage: check_mpi.py <wirrlauf-karte built with MPI> <plain wirrlauf-karte>"""
 import os
 import signal
@@ -35,14 +35,21 @@ for a, b in zip(plain, spread):
     assert a.read_bytes() == b.read_bytes(), f"{b.name} differs from the single-process map"
 
 # SIGTERM to mpirun reaches every process: the first one keeps the finished
-# cells. The signal must come after the start-up and before the end, so the
-# wait is measured here: the start-up of mpirun, then a quarter of the map.
+# cells. The small map above is done within mpirun's own start-up and
+# finishing, so this part takes a map that computes for seconds, and the
+# signal's moment, after the start-up and before the end, is found by halving
+# between too early and too late.
+options = ["--aufloesung", "24x20", "--dauer", "100", "--threads", "1", "--still"]
+reference = folder / "reference.csv"
+began = time.monotonic()
+subprocess.run([plain_karte, *options, "--daten", str(reference)], check=True)
+one_process = time.monotonic() - began
 began = time.monotonic()
 subprocess.run([*mpirun, "--version"], check=True, env=environment, capture_output=True)
 start_up = time.monotonic() - began
 partial = folder / "partial.csv"
-wait = start_up + one_process / 4
-too_early, too_late = 0.0, None  # the signal's moment, found by halving
+wait = start_up + one_process / 6
+too_early, too_late = 0.0, None
 for attempt in range(10):
     partial.unlink(missing_ok=True)
     process = subprocess.Popen([*mpirun, *options, "--daten", str(partial)], env=environment,
@@ -52,21 +59,15 @@ for attempt in range(10):
     _, complaint = process.communicate()
     if "unterbrochen" in complaint:
         break
-    if process.returncode == 0:
-        too_late = wait  # finished already
+    if process.returncode == 0 or (partial.exists() and len(partial.read_text().split("\n")) == 482):
+        too_late = wait  # the map was done
     else:
         too_early = wait  # not yet computing
     wait = (too_early + too_late) / 2 if too_late is not None else wait + start_up
-if "unterbrochen" not in complaint:
-    # The map is done within mpirun's own start-up on a fast machine: no moment
-    # to interrupt it was found. The single-process interruption is checked by
-    # check_program.py; this one is reported, not failed.
-    print("note: no moment found to interrupt the map under mpirun", process.returncode)
-    print("ok")
-    sys.exit(0)
+assert "unterbrochen" in complaint, f"no moment found to interrupt the map: {process.returncode}"
 rows = partial.read_text().split("\n")
-assert rows[-1] == "" and 1 < len(rows) - 1 < 121, len(rows)
+assert rows[-1] == "" and 1 < len(rows) - 1 < 481, len(rows)
 subprocess.run([*mpirun, *options, "--daten", str(partial), "--fortsetzen"], check=True,
                env=environment)
-assert partial.read_bytes() == plain[0].read_bytes(), "the resumed map differs"
+assert partial.read_bytes() == reference.read_bytes(), "the resumed map differs"
 print("ok")
