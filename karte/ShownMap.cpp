@@ -136,4 +136,13 @@ std::vector<std::string> RunArguments(const ShownMap& map, std::size_t cell) {
             "--variante",  s.Mode == run::Mode::Variante1 ? "1" : "2"};
 }
 
+std::string RunIntervalNote(const ShownMap& map) {
+    const double interval = map.Options().Interval;
+    const double whole = std::nearbyint(interval);
+    if (whole == interval)
+        return {};
+    return "wirrlauf rechnet mit " + TimeText(whole) + " ms statt " + Shown(TimeText(interval)) +
+           " ms.";
+}
+
 } // namespace karte

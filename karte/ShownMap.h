@@ -51,4 +51,10 @@ std::string CellStatusText(const ShownMap& map, std::size_t cell);
 // them, the velocities, interval and mode of the map.
 std::vector<std::string> RunArguments(const ShownMap& map, std::size_t cell);
 
+// wirrlauf's interval moves in whole milliseconds and takes the nearest one
+// (halves to the even one), so the run of a cell of a map with, say, 12.5 ms
+// is not the map's run: "wirrlauf rechnet mit 12 ms statt 12,5 ms." Empty
+// when the map's interval is whole.
+std::string RunIntervalNote(const ShownMap& map);
+
 } // namespace karte

@@ -240,9 +240,13 @@ MapWindow::MapWindow(std::variant<std::unique_ptr<ShownMap>, std::string> map, Q
         ShowStatus(QString::fromStdString(CellStatusText(*map_, cell)));
     };
     view_->OnChoose = [this](std::size_t cell) { StartCell(cell); };
-    ShowStatus(map_ ? QStringLiteral("Ein Klick auf eine Zelle startet wirrlauf mit ihren "
-                                     "Startwerten (Pfeiltasten und Eingabe ebenso).")
-                    : message);
+    if (map_) {
+        message = QStringLiteral("Ein Klick auf eine Zelle startet wirrlauf mit ihren "
+                                 "Startwerten (Pfeiltasten und Eingabe ebenso).");
+        if (const std::string note = RunIntervalNote(*map_); !note.empty())
+            message += QStringLiteral(" ") + QString::fromStdString(note);
+    }
+    ShowStatus(message);
     resize(StartSize);
     view_->setFocus();
 }
@@ -268,9 +272,14 @@ void MapWindow::StartCell(std::size_t cell) {
     QStringList arguments;
     for (const std::string& argument : RunArguments(*map_, cell))
         arguments << QString::fromStdString(argument);
-    ShowStatus(Start(program, arguments)
-                   ? QStringLiteral("wirrlauf gestartet – ") + where
-                   : QStringLiteral("wirrlauf lässt sich nicht starten: ") + program);
+    if (!Start(program, arguments)) {
+        ShowStatus(QStringLiteral("wirrlauf lässt sich nicht starten: ") + program);
+        return;
+    }
+    QString started = QStringLiteral("wirrlauf gestartet – ") + where;
+    if (const std::string note = RunIntervalNote(*map_); !note.empty())
+        started += QStringLiteral(" – ") + QString::fromStdString(note);
+    ShowStatus(started);
 }
 
 } // namespace karte

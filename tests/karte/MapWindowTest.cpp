@@ -22,8 +22,7 @@ karte::Settings Options() {
     return settings;
 }
 
-std::unique_ptr<karte::ShownMap> SmallMap() {
-    const karte::Settings settings = Options();
+std::unique_ptr<karte::ShownMap> SmallMap(const karte::Settings& settings = Options()) {
     const karte::MapJob job(settings);
     karte::CellValues values(12);
     for (std::size_t cell = 0; cell < 12; ++cell)
@@ -157,6 +156,31 @@ TEST_F(MapWindowTest, NoWirrlaufFoundIsSaidAndNothingStarts) {
     EXPECT_TRUE(started.empty());
     EXPECT_EQ(window.StatusText().toStdString(),
               "wirrlauf ist weder neben diesem Programm noch im PATH zu finden.");
+}
+
+// A map computed with a fractional interval is not what wirrlauf will run:
+// the window says so before the first click and with every start.
+TEST_F(MapWindowTest, AFractionalIntervalIsSaidWhereWirrlaufIsStarted) {
+    karte::Settings settings = Options();
+    settings.Interval = 12.5;
+    karte::MapWindow fractional(SmallMap(settings));
+    fractional.ProgramDirectory = directory.path();
+    QStringList arguments;
+    fractional.Start = [&arguments](const QString&, const QStringList& given) {
+        arguments = given;
+        return true;
+    };
+    fractional.show();
+    const std::string note = "wirrlauf rechnet mit 12 ms statt 12,5 ms.";
+    EXPECT_TRUE(fractional.StatusText().toStdString().ends_with(" " + note))
+        << fractional.StatusText().toStdString();
+    QTest::keyClick(&fractional.View(), Qt::Key_Return);
+    EXPECT_EQ(arguments.at(arguments.indexOf("--intervall") + 1), "12.5");
+    EXPECT_TRUE(fractional.StatusText().toStdString().starts_with("wirrlauf gestartet – Winkel 1"));
+    EXPECT_TRUE(fractional.StatusText().toStdString().ends_with(" – " + note))
+        << fractional.StatusText().toStdString();
+    EXPECT_TRUE(window.StatusText().toStdString().ends_with("(Pfeiltasten und Eingabe ebenso)."))
+        << "a whole interval has no note";
 }
 
 // wirrlauf beside the map program first, else on the PATH.

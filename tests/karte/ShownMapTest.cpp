@@ -165,4 +165,25 @@ TEST(ShownMap, RunArgumentsAreTheCellsStart) {
                                   "--dwdt2", "-0.1", "--intervall", "20", "--variante", "2"}));
 }
 
+// wirrlauf takes the nearest whole millisecond, halves to the even one.
+TEST(ShownMap, RunIntervalNoteSaysWhatWirrlaufComputesWith) {
+    const struct {
+        double Interval;
+        const char* Says;
+    } cases[] = {
+        {20, ""},
+        {12.5, "wirrlauf rechnet mit 12 ms statt 12,5 ms."},
+        {13.5, "wirrlauf rechnet mit 14 ms statt 13,5 ms."},
+        {7.25, "wirrlauf rechnet mit 7 ms statt 7,25 ms."},
+    };
+    for (const auto& c : cases) {
+        karte::Settings settings = MapSettings({-180, 180}, {-180, 180}, 2, 2);
+        settings.Duration = 1;
+        settings.Interval = c.Interval;
+        const auto map = Read(DataFile(settings), settings);
+        ASSERT_NE(map, nullptr) << c.Interval;
+        EXPECT_EQ(karte::RunIntervalNote(*map), c.Says) << c.Interval;
+    }
+}
+
 } // namespace
