@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -155,6 +154,21 @@ TEST(CommandLine, StartValuesAsTheirFieldsShowThem) {
     EXPECT_FALSE(Read({}).Fields.Mode);
 }
 
+// A break followed by an indent of three or more blanks becomes one blank.
+std::string Unwrapped(const std::string& text) {
+    std::string unwrapped;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t indent = text.find_first_not_of(' ', i + 1);
+        if (text[i] == '\n' && indent != std::string::npos && indent - i - 1 >= 3) {
+            unwrapped += ' ';
+            i = indent - 1;
+        } else {
+            unwrapped += text[i];
+        }
+    }
+    return unwrapped;
+}
+
 TEST(CommandLine, HelpShowsEveryOptionWithItsTextInLinesThatFitATerminal) {
     for (const char* help : {"--help", "-help"}) {
         const cli::StartUp startUp = Read({help, "--echtzeit"});
@@ -163,7 +177,7 @@ TEST(CommandLine, HelpShowsEveryOptionWithItsTextInLinesThatFitATerminal) {
         const std::string& text = startUp.Output;
         EXPECT_EQ(text.rfind("Aufruf: wirrlauf [Optionen]\n", 0), 0u) << text;
         // The wrapped texts read as the table has them once the breaks are undone.
-        const std::string unwrapped = std::regex_replace(text, std::regex("\n {3,}"), " ");
+        const std::string unwrapped = Unwrapped(text);
         for (const cli::OptionText& option : cli::Options) {
             EXPECT_NE(unwrapped.find("  --" + std::string(option.Name) + " "), std::string::npos)
                 << option.Name;
