@@ -18,7 +18,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
-#include <numeric>
 #include <ostream>
 #include <streambuf>
 #include <vector>
@@ -35,12 +34,6 @@ karte::Settings BenchMap(run::Mode mode) {
     settings.Height = 8;
     settings.Duration = 20;
     return settings;
-}
-
-std::vector<std::uint32_t> AllCells(std::size_t count) {
-    std::vector<std::uint32_t> cells(count);
-    std::iota(cells.begin(), cells.end(), 0u);
-    return cells;
 }
 
 // The steps a map made: each pass before the parting steps both pendulums.
@@ -75,7 +68,7 @@ void BM_BareStepsOfTheSameMap(benchmark::State& bench) {
     const karte::Settings settings = BenchMap(static_cast<run::Mode>(bench.range(0)));
     const karte::MapJob job(settings);
     karte::CellValues values(job.Cells().Cells());
-    karte::ComputeCells(job, AllCells(values.Size()), values, 1, {});
+    karte::ComputeCells(job, karte::CellsToDo(values), values, 1, {});
     double steps = 0;
     for (auto _ : bench) {
         for (std::size_t cell = 0; cell < values.Size(); ++cell) {
@@ -109,7 +102,7 @@ void BM_MapThreads(benchmark::State& bench) {
     settings.Width = 16;
     settings.Height = 16;
     const karte::MapJob job(settings);
-    const auto cells = AllCells(job.Cells().Cells());
+    const auto cells = karte::CellsToDo(karte::CellValues(job.Cells().Cells()));
     for (auto _ : bench) {
         karte::CellValues values(cells.size());
         karte::ComputeCells(job, cells, values, static_cast<int>(bench.range(0)), {});
@@ -137,7 +130,7 @@ void BM_HeapOfAMap(benchmark::State& bench) {
         {
             const karte::MapJob job(settings);
             karte::CellValues values(job.Cells().Cells());
-            const auto todo = AllCells(values.Size());
+            const auto todo = karte::CellsToDo(values);
             for (const std::uint32_t cell : todo) {
                 values.Set(cell, cell % 7 == 0
                                      ? karte::NotParted

@@ -21,4 +21,13 @@ CellValues::CellValues(std::size_t cells)
         Set(cell, NotDone);
 }
 
+std::vector<std::uint32_t> CellsToDo(const CellValues& values) {
+    std::vector<std::uint32_t> todo;
+    for (std::size_t cell = 0; cell < values.Size(); ++cell) {
+        if (values.Get(cell) == NotDone)
+            todo.push_back(static_cast<std::uint32_t>(cell));
+    }
+    return todo;
+}
+
 } // namespace karte

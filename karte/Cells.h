@@ -56,4 +56,7 @@ class CellValues {
     std::unique_ptr<std::atomic<std::int32_t>[]> values_;
 };
 
+// The cells still NotDone, in order: all of a fresh map, the rest of a resumed one.
+std::vector<std::uint32_t> CellsToDo(const CellValues& values);
+
 } // namespace karte

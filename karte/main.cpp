@@ -154,11 +154,7 @@ int main(int argc, char** argv) {
 #endif
     if (settings.Resume && !Restore(job, values))
         return ExitFailure;
-    std::vector<std::uint32_t> todo;
-    for (std::size_t cell = 0; cell < values.Size(); ++cell) {
-        if (values.Get(cell) == karte::NotDone)
-            todo.push_back(static_cast<std::uint32_t>(cell));
-    }
+    const std::vector<std::uint32_t> todo = karte::CellsToDo(values);
 
     std::atomic<std::size_t> done{0};
     const ProgressLine progress{!settings.Quiet && isatty(STDERR_FILENO) == 1, values.Size(),

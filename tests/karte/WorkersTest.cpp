@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -32,19 +31,13 @@ karte::Settings SmallWildMap(run::Mode mode = run::Mode::Variante1) {
     return settings;
 }
 
-std::vector<std::uint32_t> AllCells(std::size_t count) {
-    std::vector<std::uint32_t> cells(count);
-    std::iota(cells.begin(), cells.end(), 0u);
-    return cells;
-}
-
 // Threads decide who computes a cell, never what it is worth: every count of
 // threads gives each cell the value of its measurement made alone.
 TEST(ComputeCells, AnyNumberOfThreadsGivesEachCellItsOwnMeasurement) {
     for (const run::Mode mode : {run::Mode::Variante1, run::Mode::Variante2}) {
         const karte::Settings settings = SmallWildMap(mode);
         const karte::MapJob job(settings);
-        const auto cells = AllCells(job.Cells().Cells());
+        const auto cells = karte::CellsToDo(karte::CellValues(job.Cells().Cells()));
         std::vector<std::int32_t> alone;
         bool someParted = false;
         for (const std::uint32_t cell : cells) {
@@ -81,7 +74,7 @@ TEST(ComputeCells, ComputesTheListedCellsAndHeedsAStop) {
     karte::CellValues none(job.Cells().Cells());
     karte::WorkControl control;
     control.Stop = &stop;
-    EXPECT_EQ(karte::ComputeCells(job, AllCells(none.Size()), none, 2, control), std::nullopt);
+    EXPECT_EQ(karte::ComputeCells(job, karte::CellsToDo(none), none, 2, control), std::nullopt);
     for (std::uint32_t cell = 0; cell < none.Size(); ++cell)
         EXPECT_EQ(none.Get(cell), karte::NotDone) << cell;
 }
