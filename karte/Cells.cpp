@@ -1,13 +1,14 @@
 #include "karte/Cells.h"
 
+#include "karte/Mirror.h"
 #include "trennung/Measurement.h"
 
 namespace karte {
 
 MapJob::MapJob(const Settings& settings)
     : settings_(settings), grid_(settings), geometry_(trennung::WindowGeometry()),
-      times_(trennung::PassTimes(run::TimeStepFromInterval(settings.Interval), settings.Duration)) {
-}
+      times_(trennung::PassTimes(run::TimeStepFromInterval(settings.Interval), settings.Duration)),
+      mirrored_(IsMirrored(settings, grid_)) {}
 
 std::int32_t MapJob::Compute(std::size_t cell) const {
     if (settings_.Measurement == Measure::Flip) {

@@ -47,12 +47,15 @@ class MapJob {
 
     // Overwrites the calling thread's pendulums; safe on many threads at once.
     std::int32_t Compute(std::size_t cell) const;
+    // Whether every cell is worth what its mirror cell is (karte/Mirror.h).
+    bool Mirrored() const { return mirrored_; }
 
   private:
     const Settings& settings_;
     Grid grid_;
     render::SceneGeometry geometry_;
     std::vector<double> times_;
+    bool mirrored_;
 };
 
 // Every cell's value, written by the threads that compute them and read by the

@@ -1,6 +1,7 @@
 #include "karte/Workers.h"
 
 #include "dynamics/FloatingPointFault.h"
+#include "karte/Mirror.h"
 
 #include <sched.h>
 
@@ -24,15 +25,40 @@ std::optional<std::string> ComputeCells(const MapJob& job, std::span<const std::
     int running = std::max(1, std::min<int>(threads, static_cast<int>(todo.size())));
     std::optional<std::string> fault;
     const auto stopped = [&] { return faulted.load() || (control.Stop && control.Stop->load()); };
+    // In a mirrored map a cell and its listed mirror are computed once, by
+    // the one that comes first; a mirror finished before (a resumed map)
+    // gives its value without a run.
+    std::vector<bool> listed;
+    if (storeAt == StoreAt::Cell && job.Mirrored()) {
+        listed.assign(job.Cells().Cells(), false);
+        for (const std::uint32_t cell : todo)
+            listed[cell] = true;
+    }
+    const auto finish = [&](std::size_t place, std::int32_t value) {
+        values.Set(place, value);
+        if (control.Done)
+            ++*control.Done;
+    };
+    const auto computeMirrored = [&](std::uint32_t cell) {
+        const std::size_t mirror = MirrorCell(job.Cells().Cells(), cell);
+        if (mirror < cell && listed[mirror])
+            return; // the mirror's run sets this cell
+        const std::int32_t done = listed[mirror] ? NotDone : values.Get(mirror);
+        const std::int32_t value = done != NotDone ? done : job.Compute(cell);
+        finish(cell, value);
+        if (mirror != cell && listed[mirror])
+            finish(mirror, value);
+    };
     const auto work = [&] {
         // Round to nearest, 64-bit significands, nothing masked away: what
         // the pendulum arithmetic is written for, on every thread alike.
         std::fesetenv(FE_DFL_ENV);
         try {
             for (std::size_t i = next++; i < todo.size() && !stopped(); i = next++) {
-                values.Set(storeAt == StoreAt::Cell ? todo[i] : i, job.Compute(todo[i]));
-                if (control.Done)
-                    ++*control.Done;
+                if (!listed.empty())
+                    computeMirrored(todo[i]);
+                else
+                    finish(storeAt == StoreAt::Cell ? todo[i] : i, job.Compute(todo[i]));
             }
         } catch (const FloatingPointFault& error) {
             const std::lock_guard lock(mutex);

@@ -92,7 +92,11 @@ class WindowTest(WaylandFixture):
         self.assertEqual(self.screen.window(self.TITLE)[2:], FRAME_SIZE)
         self.frame = self.screen.window(self.TITLE)
         self.screen.x.run(*park)
-        self.assertEqual(self.client_shot(pictures).rgb, before.rgb)
+        # On a busy machine the compositor can take a while to show the
+        # window again after its fullscreen change; what it shows then must
+        # be the window as it was.
+        self.wait_for(lambda: self.client_shot(pictures).rgb == before.rgb,
+                      "the window as it was before", timeout=15)
         self.close_by_title_bar()
 
     def test_a_long_run_ends_only_when_the_user_ends_it(self):
