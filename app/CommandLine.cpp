@@ -80,6 +80,8 @@ StartUp ReadStartUp(int argc, const char* const* argv) {
     }
     startUp.RealTime = line.Has("echtzeit");
     startUp.SlowMotion = line.Has("zeitlupe");
+    if (const Given* enlargement = line.Last("vergroessern"))
+        startUp.Enlargement = NumberValue(*enlargement);
     startUp.Fields = ReadFields(line);
     return startUp;
 }

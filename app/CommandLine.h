@@ -24,6 +24,7 @@ struct FieldTexts {
 struct StartUp {
     bool RealTime = false;   // --echtzeit: runs keep step with the wall clock
     bool SlowMotion = false; // --zeitlupe: with a quarter of it
+    double Enlargement = 1;  // --vergroessern: the window's scale beyond the screen's
     FieldTexts Fields;
     bool Ends = false;  // the program answers and ends without a window
     int ExitStatus = 0; // 0: --help, --version; 2: the line was not understood

@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
                     : startUp.RealTime ? run::Speed::RealTime
                                        : run::Speed::Fast;
 
-    // The scale is lowered, where needed, so that this window fits the screen.
-    tk::TApplication application(argc, argv, "TForm1");
+    // Enlarged as asked; the scale is lowered, where needed, so that this
+    // window fits the screen.
+    tk::TApplication application(argc, argv, "TForm1", startUp.Enlargement);
     tk::Application->Initialize();
     tk::Application->SetTitle("Wirrlauf");
     try {

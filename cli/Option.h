@@ -9,6 +9,7 @@ namespace cli {
 enum class Kind {
     Flag,       // no value
     Number,     // a field's number, decimal comma or point, clamped to [Min, Max]
+    Bounded,    // a number written so, refused outside [Min, Max] (whole bounds)
     Range,      // VON:BIS, two numbers clamped to [Min, Max], VON below BIS
     Choice,     // one of the words of ValueName, separated by '|'
     Whole,      // a whole number in [Min, Max], digits only

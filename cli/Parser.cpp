@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 namespace cli {
 namespace {
+
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
 std::string Dashed(const Option& option) {
     return "--" + std::string(option.Name);
@@ -64,6 +67,14 @@ std::optional<std::string> ValueFault(const Option& option, std::string_view val
         if (!run::FieldTextIsNumber(value))
             return head + " ist keine Zahl.";
         return std::nullopt;
+    case Kind::Bounded: {
+        const double number = run::FieldTextToValue(value, option.Min, option.Max);
+        if (!run::FieldTextIsNumber(value) ||
+            number != run::FieldTextToValue(value, -kUnbounded, kUnbounded))
+            return head + " ist keine Zahl von " + std::to_string(int(option.Min)) + " bis " +
+                   std::to_string(int(option.Max)) + ".";
+        return std::nullopt;
+    }
     case Kind::Range: {
         const auto colon = value.find(':');
         if (colon == std::string_view::npos)

@@ -52,6 +52,16 @@ inline constexpr Option WirrlaufOptions[] = {
      "rechnet mit extended.",
      "Mode 1: the second double pendulum starts 0.001 rad/s faster; mode 2: it computes in "
      "extended precision."},
+    {"vergroessern", "FAKTOR", Kind::Bounded,
+     "Zeigt das Fenster um FAKTOR größer, 1 bis 4 (etwa 1,5), wie ein skalierter Bildschirm; "
+     "passt es so nicht auf den Bildschirm, wird es so weit verkleinert, dass es passt. Im "
+     "Fenster zeigt F11 (oder „Vollbild“ im Kontextmenü der Szene) den ganzen Inhalt "
+     "bildschirmfüllend vergrößert; Esc oder F11 kehren zum Fenster zurück.",
+     "Show the window FAKTOR times larger, 1 to 4 (such as 1.5), as a scaled screen does; "
+     "where it does not fit the screen so, it is made just small enough to fit. In the "
+     "window, F11 (or \"Vollbild\" in the scene's context menu) shows its whole content "
+     "enlarged to fill the screen; Escape or F11 return to the window.",
+     1, 4},
     HelpOption,
     VersionOption,
 };

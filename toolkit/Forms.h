@@ -71,10 +71,12 @@ class TForm : public TControl {
 
 class TApplication {
   public:
-    // Starts Qt unless the process already runs a QApplication (test binaries).
-    // When the window of the description `mainFormResource` would not fit the
-    // screen at its scale, Qt is started again at a lower scale that fits.
-    TApplication(int& argc, char** argv, const std::string& mainFormResource = {});
+    // Starts Qt unless the process already runs a QApplication (test binaries),
+    // at the screen's scale times `enlargement`. When the window of the
+    // description `mainFormResource` would not fit the screen at that scale,
+    // Qt is started again at a lower scale that fits.
+    TApplication(int& argc, char** argv, const std::string& mainFormResource = {},
+                 double enlargement = 1);
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
     ~TApplication();

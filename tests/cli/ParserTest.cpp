@@ -13,6 +13,7 @@ using cli::Kind;
 
 constexpr cli::Option Options[] = {
     {"zahl", "N", Kind::Number, "", "", -5, 5},
+    {"faktor", "F", Kind::Bounded, "", "", 1, 4},
     {"bereich", "VON:BIS", Kind::Range, "", "", -360, 360},
     {"wahl", "1|10|100", Kind::Choice, "", ""},
     {"paar", "1|2", Kind::Choice, "", ""},
@@ -44,6 +45,17 @@ TEST(Parser, ReadsEveryKindAndRefusesWhatItCannotTake) {
         {{"--zahl", "drei"}, "--zahl: „drei“ ist keine Zahl."},
         {{"--zahl", "--still"}, "--zahl: „--still“ ist keine Zahl."},
         {{"--zahl"}, "Die Option „--zahl“ braucht einen Wert."},
+        // A factor out of its range is refused, not clamped as a field's number is.
+        {{"--faktor", "1"}, ""},
+        {{"--faktor=1,5"}, ""},
+        {{"--faktor", "4.0"}, ""},
+        {{"--faktor", "0,99"}, "--faktor: „0,99“ ist keine Zahl von 1 bis 4."},
+        {{"--faktor", "4,001"}, "--faktor: „4,001“ ist keine Zahl von 1 bis 4."},
+        {{"--faktor", "-2"}, "--faktor: „-2“ ist keine Zahl von 1 bis 4."},
+        {{"--faktor", "zwei"}, "--faktor: „zwei“ ist keine Zahl von 1 bis 4."},
+        {{"--faktor", "nan"}, "--faktor: „nan“ ist keine Zahl von 1 bis 4."},
+        {{"--faktor", "inf"}, "--faktor: „inf“ ist keine Zahl von 1 bis 4."},
+        {{"--faktor"}, "Die Option „--faktor“ braucht einen Wert."},
         {{"--bereich", "10"}, "--bereich: „10“ ist kein Bereich VON:BIS."},
         {{"--bereich", "a:10"}, "--bereich: „a:10“ ist kein Bereich aus zwei Zahlen."},
         {{"--bereich", "10:10"}, "--bereich: VON muss kleiner als BIS sein, nicht „10:10“."},
@@ -90,11 +102,13 @@ TEST(Parser, ReadsEveryKindAndRefusesWhatItCannotTake) {
 }
 
 TEST(Parser, ValuesReadByTheirKindInTheOrderGiven) {
-    const auto parsed = Parse(Tool, {"--zahl", "9", "--bereich", "-400:12,5", "--groesse", "3x4",
-                                     "--liste", "7,1E-20", "--zahl=-1,5", "--zeigen"});
+    const auto parsed =
+        Parse(Tool, {"--zahl", "9", "--bereich", "-400:12,5", "--groesse", "3x4", "--liste",
+                     "7,1E-20", "--zahl=-1,5", "--zeigen", "--faktor", "2,25"});
     ASSERT_EQ(parsed.Fault, "");
     const cli::CommandLine& line = parsed.Line;
-    ASSERT_EQ(line.Items.size(), 6u);
+    ASSERT_EQ(line.Items.size(), 7u);
+    EXPECT_EQ(cli::NumberValue(*line.Last("faktor")), 2.25);
     EXPECT_EQ(cli::NumberValue(line.Items[0]), 5); // clamped
     EXPECT_EQ(cli::NumberValue(*line.Last("zahl")), -1.5);
     EXPECT_EQ(cli::RangeValue(*line.Last("bereich")), (std::pair<double, double>{-360, 12.5}));

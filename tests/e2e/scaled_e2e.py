@@ -65,10 +65,10 @@ def dark_near(image, x, y):
 
 
 class ScaledScreenTest(PollingTest):
-    def start(self, size, dpi):
+    def start(self, size, dpi, *args):
         screen = ScaledScreen(size, dpi)
         self.addCleanup(screen.close)
-        program = subprocess.Popen([PROGRAM], env=screen.env, stderr=subprocess.PIPE, text=True)
+        program = subprocess.Popen([PROGRAM, *args], env=screen.env, stderr=subprocess.PIPE, text=True)
         self.addCleanup(program.stderr.close)
         self.addCleanup(lambda: program.poll() is None and (program.kill(), program.wait()))
         found = screen.run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Wirrlauf $")
@@ -87,13 +87,16 @@ class ScaledScreenTest(PollingTest):
 
     def test_a_window_too_big_for_its_screen_is_scaled_down_until_its_frame_fits(self):
         cases = [
-            # screen, density, its scale in per cent, the window's client area at it
-            ("1366x768", 120, 125, (1344, 866)),
-            ("1920x1080", 192, 200, (2150, 1386)),
+            # screen, density, arguments, the scale in per cent, the client area at it
+            ("1366x768", 120, [], 125, (1344, 866)),
+            ("1920x1080", 192, [], 200, (2150, 1386)),
+            # Enlarged beyond what the screen holds: as a screen at that scale.
+            ("1920x1080", 96, ["--vergroessern", "2"], 200, (2150, 1386)),
+            ("1366x768", 120, ["--vergroessern=1,5"], 188, (2016, 1299)),
         ]
-        for size, dpi, percent, too_big in cases:
-            with self.subTest(size=size, dpi=dpi):
-                screen, program, window = self.start(size, dpi)
+        for size, dpi, args, percent, too_big in cases:
+            with self.subTest(size=size, dpi=dpi, args=args):
+                screen, program, window = self.start(size, dpi, *args)
                 width, height = map(int, size.split("x"))
                 client = screen.run("xdotool", "getwindowgeometry", str(window)).stdout
                 cw, ch = map(int, re.search(r"Geometry: (\d+)x(\d+)", client).groups())
@@ -120,6 +123,16 @@ class ScaledScreenTest(PollingTest):
         client = screen.run("xdotool", "getwindowgeometry", str(window)).stdout
         self.assertIn("Geometry: 1344x866", client)
         self.assertNotRegex(self.close(screen, program, window), LOWERED)
+
+    def test_an_enlarged_window_that_fits_is_as_large_as_asked(self):
+        for args, geometry in ((["--vergroessern", "1,25"], "1344x866"),
+                               (["-vergroessern", "1.5"], "1613x1040"),
+                               (["--vergroessern", "1"], "1075x693")):
+            with self.subTest(args=args):
+                screen, program, window = self.start("1920x1200", 96, *args)
+                client = screen.run("xdotool", "getwindowgeometry", str(window)).stdout
+                self.assertIn("Geometry: " + geometry, client)
+                self.assertNotRegex(self.close(screen, program, window), LOWERED)
 
     def test_at_100_per_cent_a_window_too_big_keeps_its_size(self):
         screen, program, window = self.start("1024x768", 96)

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,7 +26,7 @@ cli::StartUp Read(std::vector<std::string> arguments) {
 const std::string Usage =
     "Aufruf: wirrlauf [--echtzeit] [--zeitlupe] [--winkel1 GRAD] [--dwdt1 RAD/S]\n"
     "        [--winkel2 GRAD] [--dwdt2 RAD/S] [--intervall MS] [--spurlaenge ANZAHL]\n"
-    "        [--variante 1|2] [--help] [--version]\n"
+    "        [--variante 1|2] [--vergroessern FAKTOR] [--help] [--version]\n"
     "„wirrlauf --help“ sagt mehr.\n";
 
 struct Case {
@@ -198,9 +199,9 @@ TEST(CommandLine, HelpShowsEveryOptionWithItsTextInLinesThatFitATerminal) {
     }
 }
 
-// The speeds chosen at start, and the help that names the package's other
-// two programs, so that whoever starts from the window learns of them.
-TEST(CommandLine, SlowMotionAndTheCompanionsInTheHelp) {
+// The speeds and the enlargement chosen at start, and the help that names the
+// package's other two programs, so that whoever starts from the window learns of them.
+TEST(CommandLine, SpeedsEnlargementAndTheCompanionsInTheHelp) {
     struct SpeedCase {
         std::vector<std::string> arguments;
         bool realTime, slowMotion;
@@ -217,6 +218,19 @@ TEST(CommandLine, SlowMotionAndTheCompanionsInTheHelp) {
         EXPECT_EQ(startUp.RealTime, c.realTime);
         EXPECT_EQ(startUp.SlowMotion, c.slowMotion);
     }
+    // The enlargement reaches the start-up as the number written, either way.
+    const std::pair<std::vector<std::string>, double> enlargements[] = {
+        {{}, 1},
+        {{"--vergroessern", "1,5"}, 1.5},
+        {{"-vergroessern=4"}, 4},
+        {{"--vergroessern", "2", "--vergroessern", "2.5"}, 2.5}};
+    for (const auto& [arguments, enlargement] : enlargements)
+        EXPECT_EQ(Read(arguments).Enlargement, enlargement) << arguments.size();
+    const cli::StartUp refused = Read({"--vergroessern", "5"});
+    EXPECT_TRUE(refused.Ends);
+    EXPECT_EQ(refused.ExitStatus, 2);
+    EXPECT_NE(refused.Output.find("„5“ ist keine Zahl von 1 bis 4."), std::string::npos)
+        << refused.Output;
     std::string help = Read({"--help"}).Output; // the notes read as one line each
     std::replace(help.begin(), help.end(), '\n', ' ');
     for (const char* companion : {" wirrlauf-trennung misst, wann ", " wirrlauf-karte rechnet "})

@@ -69,9 +69,11 @@ struct TApplication::Impl {
     bool terminated = false;
 };
 
-TApplication::TApplication(int& argc, char** argv, const std::string& mainFormResource)
+TApplication::TApplication(int& argc, char** argv, const std::string& mainFormResource,
+                           double enlargement)
     : impl_(std::make_unique<Impl>()) {
     if (!QCoreApplication::instance()) {
+        EnlargeScale(enlargement);
         // Qt takes its own options out of the command line; a new start needs them again.
         std::vector<char*> arguments(argv, argv + argc);
         arguments.push_back(nullptr);

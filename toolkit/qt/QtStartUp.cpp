@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTranslator>
 
 #include <cstdio>
@@ -81,9 +82,10 @@ void PassOn(const HeldMessage& message) {
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     HeldMessage message{type, context.category, text};
-    // The one fatal message that making the application object can give: no
-    // platform plugin could connect. Qt would abort after it and leave a core file.
-    if (type == QtFatalMsg && text.contains(QStringLiteral("platform plugin"))) {
+    // Qt names its platform once one has come up. A fatal message before
+    // that means no platform could connect to a display: Qt would abort now
+    // and leave a core file.
+    if (type == QtFatalMsg && QGuiApplication::platformName().isEmpty()) {
         std::fputs(noDisplayLine.c_str(), stderr);
         std::fflush(stderr);
         _exit(1);

@@ -43,6 +43,13 @@ QSize ClientSizeOf(const QString& formResource) {
             form.value(QLatin1String("ClientHeight")).toInt()};
 }
 
+// Qt's scale is the screen's times QT_SCALE_FACTOR, which may be set already.
+void MultiplyQtScale(qreal factor) {
+    bool set = false;
+    const qreal given = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number((set ? given : 1) * factor, 'g', 6));
+}
+
 } // namespace
 
 QMargins FrameAllowance(qreal screenScale) {
@@ -64,6 +71,11 @@ qreal FittingScale(QSize client, QMargins frame, QSize available, qreal screenSc
     return std::max<qreal>(1, std::floor(std::min(across, down) * 1000) / 1000);
 }
 
+void EnlargeScale(qreal factor) {
+    if (factor != 1 && !ScaleLowered())
+        MultiplyQtScale(factor);
+}
+
 bool LowerScaleToFit(const QString& formResource) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize client = ClientSizeOf(formResource);
@@ -76,10 +88,7 @@ bool LowerScaleToFit(const QString& formResource) {
     const qreal fitting = FittingScale(client, frame, available, scale);
     if (fitting >= scale)
         return false;
-    // Qt's scale is the screen's times QT_SCALE_FACTOR, which may be set already.
-    bool set = false;
-    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
-    qputenv("QT_SCALE_FACTOR", QByteArray::number((set ? factor : 1) * fitting / scale, 'g', 6));
+    MultiplyQtScale(fitting / scale);
     qputenv(kLoweredFrame,
             QByteArray::number(frame.left()) + ',' + QByteArray::number(frame.top()) + ',' +
                 QByteArray::number(frame.right()) + ',' + QByteArray::number(frame.bottom()));

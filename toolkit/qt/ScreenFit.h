@@ -25,6 +25,11 @@ QMargins FrameAllowance(qreal screenScale);
 // never below 1.
 qreal FittingScale(QSize client, QMargins frame, QSize available, qreal screenScale);
 
+// Before Qt starts: the scale of every screen grows by `factor`, as the
+// user's own scale would, unless this is the program started again at a
+// scale it lowered, which holds the enlargement already.
+void EnlargeScale(qreal factor);
+
 // Right after Qt has started: when the window of the description `formResource`
 // does not fit the primary screen at Qt's scale, sets the scale that fits in
 // the environment for the program to start again with, says so on standard
