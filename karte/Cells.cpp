@@ -10,16 +10,19 @@ MapJob::MapJob(const Settings& settings)
       times_(trennung::PassTimes(run::TimeStepFromInterval(settings.Interval), settings.Duration)),
       mirrored_(IsMirrored(settings, grid_)) {}
 
-std::int32_t MapJob::Compute(std::size_t cell) const {
+std::int32_t MapJob::Compute(std::size_t cell, const run::ShouldStop& stop) const {
+    bool stopped = false;
     if (settings_.Measurement == Measure::Flip) {
-        const auto flip = run::FirstFlip(
-            grid_.Start(cell), settings_.Mode,
-            settings_.Pendulum == 1 ? run::Whose::First : run::Whose::Second, times_.size());
-        return flip ? FlipValue(flip->Pass, flip->Arm) : NotParted;
+        const auto flip =
+            run::FirstFlip(grid_.Start(cell), settings_.Mode,
+                           settings_.Pendulum == 1 ? run::Whose::First : run::Whose::Second,
+                           times_.size(), stop, &stopped);
+        return stopped ? NotDone : flip ? FlipValue(flip->Pass, flip->Arm) : NotParted;
     }
-    const auto pass = trennung::PartingPass(grid_.Start(cell), settings_.Mode, times_.size(),
-                                            settings_.Threshold, geometry_);
-    return pass ? static_cast<std::int32_t>(*pass) : NotParted;
+    const auto pass =
+        trennung::PartingPass(grid_.Start(cell), settings_.Mode, times_.size(), settings_.Threshold,
+                              geometry_, std::nullopt, stop, &stopped);
+    return stopped ? NotDone : pass ? static_cast<std::int32_t>(*pass) : NotParted;
 }
 
 CellValues::CellValues(std::size_t cells)

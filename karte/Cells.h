@@ -8,6 +8,7 @@
 #include "karte/Grid.h"
 #include "render/SceneGeometry.h"
 #include "run/Flips.h"
+#include "run/Interruption.h"
 
 #include <atomic>
 #include <cstddef>
@@ -46,7 +47,8 @@ class MapJob {
     const std::vector<double>& Times() const { return times_; }
 
     // Overwrites the calling thread's pendulums; safe on many threads at once.
-    std::int32_t Compute(std::size_t cell) const;
+    // A cell told to stop is NotDone.
+    std::int32_t Compute(std::size_t cell, const run::ShouldStop& stop = {}) const;
     // Whether every cell is worth what its mirror cell is (karte/Mirror.h).
     bool Mirrored() const { return mirrored_; }
 

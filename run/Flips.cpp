@@ -7,8 +7,14 @@ namespace {
 
 template <class Real>
 std::optional<Flip> FirstFlipOf(BasicPendulumState<Real>& pendulum, std::size_t passes,
-                                void (*step)(BasicPendulumState<Real>&)) {
+                                void (*step)(BasicPendulumState<Real>&), const ShouldStop& stop,
+                                bool* stopped) {
     for (std::size_t pass = 1; pass < passes; ++pass) {
+        if (StopAt(pass - 1, stop)) {
+            if (stopped)
+                *stopped = true;
+            return std::nullopt;
+        }
         const render::ArmAngles before = AnglesOf(pendulum);
         step(pendulum);
         if (const FlippedArm arm = FlipOfStep(before, pendulum); arm != FlippedArm::None)
@@ -19,14 +25,14 @@ std::optional<Flip> FirstFlipOf(BasicPendulumState<Real>& pendulum, std::size_t 
 
 } // namespace
 
-std::optional<Flip> FirstFlip(const StartValues& start, Mode mode, Whose whose,
-                              std::size_t passes) {
+std::optional<Flip> FirstFlip(const StartValues& start, Mode mode, Whose whose, std::size_t passes,
+                              const ShouldStop& stop, bool* stopped) {
     SetUpRun(start, mode);
     if (whose == Whose::First)
-        return FirstFlipOf(Pendulum1, passes, &StepPendulum);
+        return FirstFlipOf(Pendulum1, passes, &StepPendulum, stop, stopped);
     if (mode == Mode::Variante1)
-        return FirstFlipOf(Pendulum2, passes, &StepPendulum);
-    return FirstFlipOf(Pendulum2Ext, passes, &StepPendulumExt);
+        return FirstFlipOf(Pendulum2, passes, &StepPendulum, stop, stopped);
+    return FirstFlipOf(Pendulum2Ext, passes, &StepPendulumExt, stop, stopped);
 }
 
 } // namespace run

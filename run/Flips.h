@@ -7,6 +7,7 @@
 // brought into range by its first wrap, which is no flip. No Qt.
 #include "dynamics/Pendulum.h"
 #include "render/SceneGeometry.h"
+#include "run/Interruption.h"
 #include "run/RunStart.h"
 
 #include <cmath>
@@ -44,7 +45,8 @@ enum class Whose { First, Second };
 // The first flip of one double pendulum of a run set up as the window sets it
 // up, within `passes` passes; the run stops there. Only that pendulum steps.
 // Overwrites the calling thread's pendulum states and SimParams, as a run
-// does.
-std::optional<Flip> FirstFlip(const StartValues& start, Mode mode, Whose whose, std::size_t passes);
+// does. A run told to stop sets `stopped` and gives nothing.
+std::optional<Flip> FirstFlip(const StartValues& start, Mode mode, Whose whose, std::size_t passes,
+                              const ShouldStop& stop = {}, bool* stopped = nullptr);
 
 } // namespace run

@@ -106,13 +106,19 @@ std::vector<double> PassTimes(double timeStep, double duration) {
 std::optional<std::size_t> PartingPass(const run::StartValues& start, run::Mode mode,
                                        std::size_t passes, double pixels,
                                        const render::SceneGeometry& geometry,
-                                       std::optional<double> lowerArmOffset) {
+                                       std::optional<double> lowerArmOffset,
+                                       const run::ShouldStop& stop, bool* stopped) {
     std::optional<std::size_t> parted;
     // Most passes lie far from the parting: there the bound alone tells, and
     // the bobs are not placed.
     run::RunPasses(
         start, mode, passes, geometry,
         [&](const auto& pass) {
+            if (run::StopAt(pass.Index, stop)) {
+                if (stopped)
+                    *stopped = true;
+                return false;
+            }
             if (!CertainlyCloser(pass, pixels) &&
                 LowerBobDistance(pass.FirstBobs(), pass.SecondBobs()) >= pixels) {
                 parted = pass.Index;

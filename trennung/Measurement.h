@@ -5,6 +5,7 @@
 #include "dynamics/Pendulum.h"
 #include "render/SceneGeometry.h"
 #include "run/Flips.h"
+#include "run/Interruption.h"
 #include "run/RunStart.h"
 
 #include <cstddef>
@@ -63,11 +64,13 @@ std::vector<double> PassTimes(double timeStep, double duration);
 // least `pixels` apart on screen, within `passes` passes: the pass the report
 // names for that threshold. The run stops there. Overwrites the calling
 // thread's pendulum states and SimParams, as a run does. A lower-arm offset
-// in rad/s replaces Variante 1's 0.001.
+// in rad/s replaces Variante 1's 0.001. A run told to stop sets `stopped` and
+// gives nothing.
 std::optional<std::size_t> PartingPass(const run::StartValues& start, run::Mode mode,
                                        std::size_t passes, double pixels,
                                        const render::SceneGeometry& geometry,
-                                       std::optional<double> lowerArmOffset = std::nullopt);
+                                       std::optional<double> lowerArmOffset = std::nullopt,
+                                       const run::ShouldStop& stop = {}, bool* stopped = nullptr);
 
 // Every pass whose time is nearest to the duration or before it. Overwrites
 // the program's pendulum states and SimParams, as a run does.
