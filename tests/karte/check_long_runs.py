@@ -3,6 +3,7 @@ checkpoint, a second run on the same file, a closed terminal, a signal the
 caller ignores, too little memory, fewer threads than asked for."""
 import os
 import resource
+import shutil
 import signal
 import subprocess
 import sys
@@ -97,6 +98,10 @@ def few_threads():
     os.setuid(65534)
 
 if os.getuid() == 0 and not sanitized:
+    # The unprivileged user may not reach the build tree (a checkout in a
+    # private folder), so it runs a copy of the program from the open folder.
+    shutil.copy2(karte, folder / "wirrlauf-karte")
+    karte = str(folder / "wirrlauf-karte")
     few = run(["--aufloesung", "4x4", "--dauer", "5", "--threads", "8", "--still",
                "--daten", str(folder / "few.csv")], preexec_fn=few_threads)
     assert few.returncode == 0, few.stderr
