@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/StartFields.h"
 #include "app/TForm1.h"
+#include "cli/Language.h"
+#include "cli/Texts.h"
 #include "run/Pacing.h"
 #include "toolkit/Forms.h"
 
@@ -10,6 +12,8 @@
 #include <exception>
 
 int main(int argc, char** argv) {
+    // The language first: every text after it is said in it, Qt's too.
+    cli::ChooseLanguage(argc, argv);
     // Before Qt: --help and a faulty line are answered without a display.
     const cli::StartUp startUp = cli::ReadStartUp(argc, argv);
     if (startUp.Ends) {
@@ -17,8 +21,9 @@ int main(int argc, char** argv) {
         // A help text that did not arrive (a full disk, a closed pipe) is a failure.
         if (std::fputs(startUp.Output.c_str(), out) < 0 || std::fflush(out) != 0) {
             if (out == stdout)
-                std::fprintf(stderr, "wirrlauf: kann die Ausgabe nicht schreiben: %s\n",
-                             std::strerror(errno));
+                std::fprintf(
+                    stderr, "wirrlauf: %s\n",
+                    cli::Say(cli::texts::CannotWriteOutput, {std::strerror(errno)}).c_str());
             return 1;
         }
         return startUp.ExitStatus;

@@ -1,6 +1,7 @@
 #include "cli/Help.h"
 
 #include "cli/ProgramVersion.h"
+#include "cli/Texts.h"
 
 #include <algorithm>
 
@@ -8,7 +9,6 @@ namespace cli {
 namespace {
 
 constexpr std::size_t OptionColumn = 23; // "  --spurlaenge ANZAHL   " and the text after it
-constexpr std::size_t UsageIndent = 8;   // under the first option, after "Aufruf: "
 
 // "--name" or "--name VALUE".
 std::string Written(const Option& option) {
@@ -49,13 +49,14 @@ std::string Wrapped(std::string_view text, std::size_t indent, std::size_t width
 }
 
 std::string Usage(const Program& program) {
-    std::string usage = "Aufruf: " + std::string(program.Name);
+    std::string usage = std::string(Say(texts::Usage)) + " " + std::string(program.Name);
     std::size_t column = Columns(usage);
+    const std::size_t indent = Columns(Say(texts::Usage)) + 1; // under the name
     for (const Option& option : program.Options) {
         const std::string item = "[" + Written(option) + "]";
         if (column + 1 + Columns(item) > HelpWidth) {
-            usage += "\n" + std::string(UsageIndent - 1, ' ');
-            column = UsageIndent - 1;
+            usage += "\n" + std::string(indent - 1, ' ');
+            column = indent - 1;
         }
         usage += " " + item;
         column += 1 + Columns(item);
@@ -64,27 +65,29 @@ std::string Usage(const Program& program) {
 }
 
 std::string Help(const Program& program) {
-    std::string help = "Aufruf: " + std::string(program.Name) + " [Optionen]\n" +
-                       Wrapped(program.SummaryGerman, 0) + "\n\nOptionen:\n";
+    std::string help = std::string(Say(texts::Usage)) + " " + std::string(program.Name) + " " +
+                       std::string(Say(texts::OptionsWord)) + "\n" +
+                       Wrapped(Say({program.SummaryGerman, program.SummaryEnglish}), 0) + "\n\n" +
+                       std::string(Say(texts::OptionsHeading)) + "\n";
     for (const Option& option : program.Options) {
         std::string head = "  " + Written(option);
         // A head too long for its column has its text on the next line.
         if (Columns(head) + 2 > OptionColumn)
             head += "\n";
         head.resize(head.back() == '\n' ? head.size() + OptionColumn : OptionColumn, ' ');
-        help += head + Wrapped(option.German, OptionColumn) + "\n";
+        help += head + Wrapped(Say({option.German, option.English}), OptionColumn) + "\n";
     }
-    if (!program.NotesGerman.empty())
+    if (!program.Notes.empty())
         help += "\n";
-    for (const std::string_view note : program.NotesGerman)
-        help += Wrapped(note, 0) + "\n";
+    for (const Text& note : program.Notes)
+        help += Wrapped(Say(note), 0) + "\n";
     return help;
 }
 
 std::string FaultText(const Program& program, std::string_view fault) {
     const std::string name(program.Name);
-    return name + ": " + std::string(fault) + "\n" + Usage(program) + "„" + name +
-           " --help“ sagt mehr.\n";
+    return name + ": " + std::string(fault) + "\n" + Usage(program) + Say(texts::MoreHelp, {name}) +
+           "\n";
 }
 
 std::string VersionText(const Program& program) {

@@ -1,6 +1,7 @@
 #pragma once
 // What a program says about its command line: --help, and the lines after a
-// command line it could not take. German, wrapped to fit an 80-column terminal.
+// command line it could not take, in the program's language, wrapped to fit
+// an 80-column terminal.
 #include "cli/Option.h"
 
 #include <string>
@@ -17,7 +18,8 @@ std::size_t Columns(std::string_view text);
 // the first indented by `indent` blanks; the first begins at column `indent`.
 std::string Wrapped(std::string_view text, std::size_t indent, std::size_t width = HelpWidth);
 
-// "Aufruf: wirrlauf [--echtzeit] [--winkel1 GRAD] ...", broken between options.
+// "Aufruf: wirrlauf [--echtzeit] [--winkel1 GRAD] ...", broken between options
+// and indented under the first.
 std::string Usage(const Program& program);
 
 // The whole --help: usage, summary, every option with its text, the notes.

@@ -98,20 +98,29 @@ inline constexpr Option KarteOptions[] = {
      "loses at most that much work; 0 turns it off (default 60).",
      0, 86400},
     {"still", "", Kind::Flag, "Zeigt keinen Fortschritt an.", "Show no progress line."},
+    LanguageOption,
     HelpOption,
     VersionOption,
 };
 
-inline constexpr std::string_view KarteNotes[] = {
-    "Zahlen mit Dezimalkomma oder -punkt; Werte außerhalb des Bereichs gelten als der nächste "
-    "Rand, wie in den Feldern des Fensters. Eine unterbrochene Karte (Strg+C, SIGTERM, SIGHUP) "
-    "behält ihre fertigen Zellen in der Datei von --daten.",
-    "Eine Datei - ist die Standardausgabe; höchstens eine Ausgabe darf - sein. Jede Datei wird "
-    "ganz oder gar nicht geschrieben.",
-    "Ein Lauf hält seine Datei von --daten gesperrt: ein zweiter Lauf auf dieselbe Datei wird "
-    "abgelehnt.",
-    "Exit-Status: 0 bei Erfolg, 1 bei einem Schreib- oder Rechenfehler, 2 bei einem Fehler im "
-    "Aufruf.",
+inline constexpr Text KarteNotes[] = {
+    {"Zahlen mit Dezimalkomma oder -punkt; Werte außerhalb des Bereichs gelten als der nächste "
+     "Rand, wie in den Feldern des Fensters. Eine unterbrochene Karte (Strg+C, SIGTERM, SIGHUP) "
+     "behält ihre fertigen Zellen in der Datei von --daten.",
+     "Numbers with a decimal comma or point; values outside the range count as the nearest "
+     "bound, as in the window's fields. An interrupted map (Ctrl+C, SIGTERM, SIGHUP) keeps its "
+     "finished cells in the file of --daten."},
+    {"Eine Datei - ist die Standardausgabe; höchstens eine Ausgabe darf - sein. Jede Datei wird "
+     "ganz oder gar nicht geschrieben.",
+     "A file - is standard output; at most one output may be -. Every file is written whole or "
+     "not at all."},
+    {"Ein Lauf hält seine Datei von --daten gesperrt: ein zweiter Lauf auf dieselbe Datei wird "
+     "abgelehnt.",
+     "A run keeps its file of --daten locked: a second run on the same file is refused."},
+    {"Exit-Status: 0 bei Erfolg, 1 bei einem Schreib- oder Rechenfehler, 2 bei einem Fehler im "
+     "Aufruf.",
+     "Exit status: 0 on success, 1 on a write or computation error, 2 on an error in the "
+     "command line."},
 };
 
 inline constexpr Program Karte{

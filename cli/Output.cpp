@@ -2,6 +2,7 @@
 
 #include "cli/Quoting.h"
 #include "cli/SystemError.h"
+#include "cli/Texts.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -109,8 +110,8 @@ int WriteInto(int fd, const Writing& write) {
 
 std::string CannotWrite(const std::string& path, int error) {
     if (path == StandardOutput)
-        return "kann die Standardausgabe nicht schreiben: " + Reason(error);
-    return "kann " + Quoted(path) + " nicht schreiben: " + Reason(error);
+        return Say(texts::CannotWriteStandardOutput, {Reason(error)});
+    return Say(texts::CannotWriteFile, {Quoted(path), Reason(error)});
 }
 
 std::string FolderOf(const std::string& path) {
@@ -320,8 +321,8 @@ std::optional<std::string> OutputFile::Lock(bool& held) {
                 return CannotWrite(path_, error);
             held = true;
             const std::string holder = LockHolder(locked);
-            return Quoted(path_) + " wird schon von einem anderen Lauf geschrieben" +
-                   (holder.empty() ? "" : " (Prozess " + holder + ")") + ".";
+            return Say(texts::LockedByOtherRun,
+                       {Quoted(path_), holder.empty() ? "" : Say(texts::LockHolder, {holder})});
         }
         struct stat named {};
         if (::stat(target.c_str(), &named) == 0 && named.st_dev == locked.st_dev &&

@@ -2,6 +2,7 @@
 
 #include "cli/QtOptions.h"
 #include "cli/Quoting.h"
+#include "cli/Texts.h"
 #include "run/NumericFields.h"
 
 #include <algorithm>
@@ -38,18 +39,18 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-// "weder 1 noch 2", "nicht 1, 10 oder 100".
+// "weder 1 noch 2", "nicht 1, 10 oder 100"; "neither 1 nor 2", "not 1, 10 or 100".
 std::string Choices(std::string_view valueName) {
     const std::vector<std::string_view> words = Split(valueName, '|');
     if (words.size() == 2)
-        return "weder " + std::string(words[0]) + " noch " + std::string(words[1]);
-    std::string text = "nicht ";
+        return Say(texts::NeitherNor, {words[0], words[1]});
+    std::string list;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0)
-            text += i + 1 == words.size() ? " oder " : ", ";
-        text += words[i];
+            list += i + 1 == words.size() ? Say(texts::Or) : ", ";
+        list += words[i];
     }
-    return text;
+    return Say(texts::NotOneOf, {list});
 }
 
 // Numbers of a list have a decimal point: the comma separates them.
@@ -65,7 +66,7 @@ std::optional<std::string> ValueFault(const Option& option, std::string_view val
         return std::nullopt;
     case Kind::Number:
         if (!run::FieldTextIsNumber(value))
-            return head + " ist keine Zahl.";
+            return Say(texts::NotANumber, {head});
         return std::nullopt;
     case Kind::Bounded: {
         const double number = run::FieldTextToValue(value, option.Min, option.Max);
@@ -78,54 +79,53 @@ std::optional<std::string> ValueFault(const Option& option, std::string_view val
     case Kind::Range: {
         const auto colon = value.find(':');
         if (colon == std::string_view::npos)
-            return head + " ist kein Bereich " + std::string(option.ValueName) + ".";
+            return Say(texts::NotARange, {head, option.ValueName});
         if (!run::FieldTextIsNumber(value.substr(0, colon)) ||
             !run::FieldTextIsNumber(value.substr(colon + 1)))
-            return head + " ist kein Bereich aus zwei Zahlen.";
+            return Say(texts::NotTwoNumbers, {head});
         Given given{&option, std::string(value)};
         const auto [from, to] = RangeValue(given);
         if (!(from < to))
-            return Dashed(option) + ": VON muss kleiner als BIS sein, nicht " + Quoted(value) + ".";
+            return Say(texts::FromBelowTo, {Dashed(option), Quoted(value)});
         return std::nullopt;
     }
     case Kind::Choice: {
         const auto words = Split(option.ValueName, '|');
         if (std::find(words.begin(), words.end(), value) == words.end())
-            return head + " ist " + Choices(option.ValueName) + ".";
+            return Say(texts::NotAChoice, {head, Choices(option.ValueName)});
         return std::nullopt;
     }
     case Kind::Whole:
         if (!WholeNumber(value, option.Min, option.Max))
-            return head + " ist keine ganze Zahl von " + std::to_string(int(option.Min)) + " bis " +
-                   std::to_string(int(option.Max)) + ".";
+            return Say(texts::NotAWholeNumber,
+                       {head, std::to_string(int(option.Min)), std::to_string(int(option.Max))});
         return std::nullopt;
     case Kind::Size: {
         const auto x = value.find_first_of("xX");
         if (x == std::string_view::npos ||
             !WholeNumber(value.substr(0, x), option.Min, option.Max) ||
             !WholeNumber(value.substr(x + 1), option.Min, option.Max))
-            return head + " ist nicht " + std::string(option.ValueName) + " mit je " +
-                   std::to_string(int(option.Min)) + " bis " + std::to_string(int(option.Max)) +
-                   ".";
+            return Say(texts::NotASize, {head, option.ValueName, std::to_string(int(option.Min)),
+                                         std::to_string(int(option.Max))});
         return std::nullopt;
     }
     case Kind::NumberList: {
         const auto items = Split(value, ',');
         if (!std::all_of(items.begin(), items.end(), IsListNumber))
-            return head + " ist keine Liste von Zahlen (mit Dezimalpunkt, durch Kommas getrennt).";
+            return Say(texts::NotANumberList, {head});
         return std::nullopt;
     }
     case Kind::File:
         if (value.empty())
-            return "Die Option " + Quoted(Dashed(option)) + " braucht einen Dateinamen.";
+            return Say(texts::NeedsFileName, {Quoted(Dashed(option))});
         return std::nullopt;
     }
     return std::nullopt;
 }
 
 std::string NeedsValue(const Option& option, std::string_view written) {
-    return "Die Option " + Quoted(written) +
-           (option.Type == Kind::File ? " braucht einen Dateinamen." : " braucht einen Wert.");
+    return Say(option.Type == Kind::File ? texts::NeedsFileName : texts::NeedsValue,
+               {Quoted(written)});
 }
 
 } // namespace
@@ -174,7 +174,7 @@ ParsedLine Parse(const Program& program, std::span<const std::string_view> args)
             continue;
         }
         if (optionsEnded || !(dashed || singleDashed))
-            return fail("Unerwartetes Argument " + Quoted(arg) + ".");
+            return fail(Say(texts::UnexpectedArgument, {Quoted(arg)}));
         std::string_view name = arg.substr(dashed ? 2 : 1);
         std::optional<std::string_view> value;
         if (const auto equals = name.find('='); equals != std::string_view::npos) {
@@ -186,11 +186,11 @@ ParsedLine Parse(const Program& program, std::span<const std::string_view> args)
         const auto found = std::find_if(program.Options.begin(), program.Options.end(),
                                         [&](const Option& option) { return option.Name == name; });
         if (found == program.Options.end())
-            return fail("Unbekannte Option " + Quoted(written) + ".");
+            return fail(Say(texts::UnknownOption, {Quoted(written)}));
         const Option& option = *found;
         if (option.Type == Kind::Flag) {
             if (value)
-                return fail("Die Option " + Quoted(written) + " nimmt keinen Wert an.");
+                return fail(Say(texts::TakesNoValue, {Quoted(written)}));
             parsed.Line.Items.push_back({&option, {}});
             continue;
         }

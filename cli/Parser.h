@@ -3,7 +3,7 @@
 // package: "--name value" and "--name=value"; a value is taken as it stands,
 // a leading minus included, except that a file option never takes a word
 // that begins with "--"; an unknown option, a missing or a wrong value is
-// one German sentence that names the option and the value.
+// one sentence, in the program's language, that names the option and the value.
 #include "cli/Option.h"
 
 #include <span>
@@ -30,7 +30,7 @@ struct CommandLine {
 
 struct ParsedLine {
     CommandLine Line;
-    std::string Fault; // one German sentence; empty when the line was understood
+    std::string Fault; // one sentence; empty when the line was understood
 };
 
 // The arguments after the program's name.

@@ -1,5 +1,7 @@
 #include "cli/Quoting.h"
 
+#include "cli/Texts.h"
+
 namespace cli {
 namespace {
 
@@ -45,7 +47,8 @@ std::string Quoted(std::string_view text) {
         if (StartsCharacter(text[cut]) && characters++ == QuotedCharacters)
             break;
     }
-    return "„" + Escaped(text.substr(0, cut)) + (cut < text.size() ? "…" : "") + "“";
+    return std::string(Say(texts::OpeningQuote)) + Escaped(text.substr(0, cut)) +
+           (cut < text.size() ? "…" : "") + std::string(Say(texts::ClosingQuote));
 }
 
 } // namespace cli

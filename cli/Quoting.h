@@ -1,5 +1,6 @@
 #pragma once
-// An argument or a path quoted in a message: in German quotes, cut at a
+// An argument or a path quoted in a message: in the quotes of the program's
+// language, cut at a
 // character to what one line holds, and with every control character shown
 // as an escape, so that a name can neither end the line nor steer the
 // terminal.
@@ -10,7 +11,7 @@ namespace cli {
 
 inline constexpr std::size_t QuotedCharacters = 60;
 
-// „text“; a cut text ends in "…".
+// „text“ or “text”; a cut text ends in "…".
 std::string Quoted(std::string_view text);
 
 // The text with control characters escaped (\n, \t, \r, \e, \xHH), nothing cut.

@@ -2,6 +2,7 @@
 
 #include "cli/Output.h"
 #include "cli/Quoting.h"
+#include "cli/Texts.h"
 
 #include <limits.h>
 #include <stdlib.h>
@@ -51,15 +52,13 @@ std::optional<std::string> CheckOutputs(const std::vector<NamedOutput>& outputs,
         for (std::size_t j = 0; j < i; ++j) {
             if (seen[j] != identity || IsDevice(o.Path))
                 continue;
-            const std::string both = "--" + std::string(outputs[j].Option) + " und --" +
-                                     std::string(o.Option) + " schreiben beide ";
-            return both + (o.Path == StandardOutput ? std::string("auf die Standardausgabe.")
-                                                    : "nach " + Quoted(o.Path) + ".");
+            if (o.Path == StandardOutput)
+                return Say(texts::BothWriteToStandardOutput, {outputs[j].Option, o.Option});
+            return Say(texts::BothWriteTo, {outputs[j].Option, o.Option, Quoted(o.Path)});
         }
         if (reportOnStandardOutput && o.Path != StandardOutput && outIsFile &&
             identity == FileIdentity(out))
-            return "--" + std::string(o.Option) + ": " + Quoted(o.Path) +
-                   " ist die Standardausgabe, auf die der Bericht geht.";
+            return Say(texts::IsReportOutput, {o.Option, Quoted(o.Path)});
         seen.push_back(identity);
     }
     return std::nullopt;

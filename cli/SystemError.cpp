@@ -1,5 +1,7 @@
 #include "cli/SystemError.h"
 
+#include "cli/Texts.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -8,43 +10,43 @@ namespace cli {
 std::string Reason(int errorNumber) {
     switch (errorNumber) {
     case ENOSPC:
-        return "kein Platz mehr auf dem Gerät";
+        return std::string(Say(texts::NoSpace));
     case EDQUOT:
-        return "Speicherkontingent überschritten";
+        return std::string(Say(texts::QuotaExceeded));
     case EACCES:
     case EPERM:
-        return "keine Berechtigung";
+        return std::string(Say(texts::NoPermission));
     case EROFS:
-        return "das Dateisystem ist nur lesbar";
+        return std::string(Say(texts::ReadOnlyFileSystem));
     case ENOENT:
-        return "Datei oder Ordner nicht gefunden";
+        return std::string(Say(texts::NotFound));
     case ENOTDIR:
-        return "ein Teil des Pfades ist kein Ordner";
+        return std::string(Say(texts::NotAFolder));
     case EISDIR:
-        return "ist ein Ordner";
+        return std::string(Say(texts::IsAFolder));
     case ENAMETOOLONG:
-        return "der Name ist zu lang";
+        return std::string(Say(texts::NameTooLong));
     case ELOOP:
-        return "zu viele symbolische Verknüpfungen";
+        return std::string(Say(texts::TooManyLinks));
     case EIO:
-        return "Ein-/Ausgabefehler";
+        return std::string(Say(texts::InputOutputError));
     case EFBIG:
-        return "die Datei wird zu groß";
+        return std::string(Say(texts::FileTooLarge));
     case EMFILE:
     case ENFILE:
-        return "zu viele offene Dateien";
+        return std::string(Say(texts::TooManyOpenFiles));
     case ENOMEM:
-        return "nicht genug Speicher";
+        return std::string(Say(texts::OutOfMemory));
     case EPIPE:
-        return "der Leser hat die Leitung geschlossen";
+        return std::string(Say(texts::ReaderClosedPipe));
     case ETXTBSY:
-        return "die Datei ist in Benutzung";
+        return std::string(Say(texts::FileBusy));
     case EBUSY:
-        return "das Gerät ist belegt";
+        return std::string(Say(texts::DeviceBusy));
     case EXDEV:
-        return "Ziel auf einem anderen Dateisystem";
+        return std::string(Say(texts::OtherFileSystem));
     case EAGAIN:
-        return "vorübergehend nicht verfügbar";
+        return std::string(Say(texts::TryAgain));
     default:
         return std::strerror(errorNumber);
     }

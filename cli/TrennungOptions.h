@@ -58,17 +58,24 @@ inline constexpr Option TrennungOptions[] = {
      "parting time against the perturbation beside it."},
     {"json", "DATEI", Kind::File, "Schreibt die Ergebnisse als JSON in DATEI.",
      "Write the results as JSON to the file DATEI."},
+    LanguageOption,
     HelpOption,
     VersionOption,
 };
 
-inline constexpr std::string_view TrennungNotes[] = {
-    "Zahlen mit Dezimalkomma oder -punkt; Werte außerhalb des Bereichs gelten als der nächste "
-    "Rand, wie in den Feldern des Fensters.",
-    "Eine Datei - ist die Standardausgabe; sie steht dann statt des Berichts dort. Höchstens "
-    "eine Ausgabe darf - sein. Jede Datei wird ganz oder gar nicht geschrieben.",
-    "Exit-Status: 0 bei Erfolg, 1 bei einem Schreib- oder Rechenfehler, 2 bei einem Fehler im "
-    "Aufruf.",
+inline constexpr Text TrennungNotes[] = {
+    {"Zahlen mit Dezimalkomma oder -punkt; Werte außerhalb des Bereichs gelten als der nächste "
+     "Rand, wie in den Feldern des Fensters.",
+     "Numbers with a decimal comma or point; values outside the range count as the nearest "
+     "bound, as in the window's fields."},
+    {"Eine Datei - ist die Standardausgabe; sie steht dann statt des Berichts dort. Höchstens "
+     "eine Ausgabe darf - sein. Jede Datei wird ganz oder gar nicht geschrieben.",
+     "A file - is standard output; it then stands there instead of the report. At most one "
+     "output may be -. Every file is written whole or not at all."},
+    {"Exit-Status: 0 bei Erfolg, 1 bei einem Schreib- oder Rechenfehler, 2 bei einem Fehler im "
+     "Aufruf.",
+     "Exit status: 0 on success, 1 on a write or computation error, 2 on an error in the "
+     "command line."},
 };
 inline constexpr Program Trennung{
     "wirrlauf-trennung",

@@ -62,16 +62,22 @@ inline constexpr Option WirrlaufOptions[] = {
      "window, F11 (or \"Vollbild\" in the scene's context menu) shows its whole content "
      "enlarged to fill the screen; Escape or F11 return to the window.",
      1, 4},
+    LanguageOption,
     HelpOption,
     VersionOption,
 };
 
-inline constexpr std::string_view WirrlaufNotes[] = {
-    "Dazu nimmt das Programm die Optionen von Qt an, etwa -platform, -display und -style.",
-    "Zum Paket gehören zwei Programme für die Kommandozeile: wirrlauf-trennung misst, wann "
-    "sich die beiden Doppelpendel eines Starts trennen, und schreibt Bericht, Tabelle und "
-    "Bild; wirrlauf-karte rechnet das für viele Startwinkel zugleich und zeigt die Karte mit "
-    "--zeigen in einem Fenster, aus dem ein Klick wirrlauf startet.",
+inline constexpr Text WirrlaufNotes[] = {
+    {"Dazu nimmt das Programm die Optionen von Qt an, etwa -platform, -display und -style.",
+     "The program also takes Qt's options, such as -platform, -display and -style."},
+    {"Zum Paket gehören zwei Programme für die Kommandozeile: wirrlauf-trennung misst, wann "
+     "sich die beiden Doppelpendel eines Starts trennen, und schreibt Bericht, Tabelle und "
+     "Bild; wirrlauf-karte rechnet das für viele Startwinkel zugleich und zeigt die Karte mit "
+     "--zeigen in einem Fenster, aus dem ein Klick wirrlauf startet.",
+     "The package holds two command-line programs: wirrlauf-trennung measures when the two "
+     "double pendulums of one start part and writes a report, a table and a picture; "
+     "wirrlauf-karte computes that for many start angles at once and with --zeigen shows the "
+     "map in a window, from which a click starts wirrlauf."},
 };
 
 inline constexpr Program Wirrlauf{

@@ -2,6 +2,7 @@
 
 #include "cli/KarteOptions.h"
 #include "cli/Parser.h"
+#include "cli/Texts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -103,7 +104,7 @@ Parsed ParseCellOptions(std::span<const std::string_view> args) {
     const cli::ParsedLine line = cli::Parse(cli::Karte, args);
     for (const cli::Given& given : line.Line.Items) {
         if (!IsCellOption(given.Of->Name))
-            return Failure("--" + std::string(given.Of->Name) + " bestimmt keine Zellen.");
+            return Failure(cli::Say(cli::texts::NotACellOption, {given.Of->Name}));
     }
     return Read(line);
 }
@@ -121,16 +122,15 @@ Parsed ParseArguments(std::span<const std::string_view> args) {
     if (line.Line.Has("zeigen")) {
         for (const std::string_view other : NotWithShow) {
             if (line.Line.Has(other))
-                return Failure("--zeigen liest die Karte aus der Datei: --" + std::string(other) +
-                               " passt nicht dazu.");
+                return Failure(cli::Say(cli::texts::ShowReadsMap, {other}));
         }
         parsed.Todo = Action::Show;
         return parsed;
     }
     if (s.DataPath.empty() && s.PngPath.empty() && s.SvgPath.empty())
-        return Failure("Keine Ausgabe: --daten, --png oder --svg angeben.");
+        return Failure(std::string(cli::Say(cli::texts::NoOutput)));
     if (s.Resume && s.DataPath.empty())
-        return Failure("--fortsetzen braucht --daten.");
+        return Failure(std::string(cli::Say(cli::texts::ResumeNeedsData)));
     // A resumed map may take its measurement from its file: checked once it has.
     if (!s.Resume) {
         if (auto mismatch = MeasureMismatch(s, parsed.CellOptionsGiven))
@@ -151,8 +151,8 @@ std::optional<std::string> MeasureMismatch(const CellSettings& s,
                                            const std::vector<std::string_view>& given) {
     for (const std::string_view name : {"pendel", "schwelle"}) {
         if (std::find(given.begin(), given.end(), name) != given.end() && !DeterminesCells(s, name))
-            return "--" + std::string(name) + " passt nicht zu --messung " +
-                   CellOptionText(s, "messung") + ".";
+            return cli::Say(cli::texts::DoesNotFitMeasurement,
+                            {name, CellOptionText(s, "messung")});
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "karte/DataFile.h"
 
 #include "cli/KarteOptions.h"
+#include "cli/Texts.h"
 #include "karte/MapOrigin.h"
 #include "run/NumericFields.h"
 #include "run/RunStart.h"
@@ -112,7 +113,7 @@ class Lines {
 };
 
 std::string TooLong(std::size_t number) {
-    return "keine Karte: Zeile " + std::to_string(number) + " ist zu lang";
+    return cli::Say(cli::texts::LineTooLong, {std::to_string(number)});
 }
 
 // Reads up to the header: the comment lines above it, the first of them of
@@ -132,8 +133,9 @@ std::optional<std::string> ReadTop(Lines& lines, std::string& line, std::string*
         }
     }
     if (line != DataHeader && line != FlipDataHeader)
-        return std::string("keine Karte: die erste Zeile nach den Kommentaren ist nicht „") +
-               std::string(DataHeader) + "“";
+        return cli::Say(cli::texts::NoHeader,
+                        {std::string(cli::Say(cli::texts::OpeningQuote)) + std::string(DataHeader) +
+                         std::string(cli::Say(cli::texts::ClosingQuote))});
     if (measure)
         *measure = line == FlipDataHeader ? Measure::Flip : Measure::Parting;
     return std::nullopt;
@@ -175,33 +177,33 @@ std::optional<std::string> ReadDataRows(std::istream& in, std::string* comment, 
         const std::size_t number = lines.Number();
         if (got == Lines::Got::TooLong)
             return TooLong(number);
-        const auto bad = [&](const char* why) {
-            return "keine Karte: Zeile " + std::to_string(number) + " " + why;
+        const auto bad = [&](const cli::Text& why) {
+            return cli::Say(cli::texts::BadLine, {std::to_string(number), cli::Say(why)});
         };
         if (lines.Unterminated())
-            return bad("endet nicht mit einem Zeilenende");
+            return bad(cli::texts::LineUnterminated);
         const std::vector<std::string_view> fields = Fields(line);
         if (fields.size() != fieldCount)
-            return bad(fieldCount == 4 ? "hat nicht vier Felder" : "hat nicht fünf Felder");
+            return bad(fieldCount == 4 ? cli::texts::NotFourFields : cli::texts::NotFiveFields);
         if (!IsDecimal(fields[0]) || !IsDecimal(fields[1]))
-            return bad("hat keine Winkel");
+            return bad(cli::texts::NoAngles);
         row.Angle1.assign(fields[0]);
         row.Angle2.assign(fields[1]);
         row.Time.assign(fields[3]);
         row.Pass = 0;
         row.Arm = run::FlippedArm::None;
         if (fields[2].empty() != fields[3].empty())
-            return bad("hat einen Durchgang ohne Zeit oder eine Zeit ohne Durchgang");
+            return bad(cli::texts::PassWithoutTime);
         if (!fields[2].empty()) {
             const auto [end, error] =
                 std::from_chars(fields[2].data(), fields[2].data() + fields[2].size(), row.Pass);
             if (error != std::errc() || end != fields[2].data() + fields[2].size() || row.Pass < 1)
-                return bad("hat keinen Durchgang");
+                return bad(cli::texts::NoPass);
             double time = 0;
             const auto [timeEnd, timeError] =
                 std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), time);
             if (timeError != std::errc() || timeEnd != fields[3].data() + fields[3].size())
-                return bad("hat keine Zeit");
+                return bad(cli::texts::NoTime);
         }
         if (fieldCount == 5) {
             for (const run::FlippedArm arm :
@@ -210,7 +212,7 @@ std::optional<std::string> ReadDataRows(std::istream& in, std::string* comment, 
                     row.Arm = arm;
             }
             if (fields[2].empty() != (row.Arm == run::FlippedArm::None))
-                return bad("hat keinen Arm (1, 2 oder beide) zum Durchgang");
+                return bad(cli::texts::NoArm);
         }
         if (auto fault = take(row, number))
             return fault;
@@ -255,16 +257,15 @@ std::variant<MapData, std::string> ReadMap(std::istream& in, std::string* commen
         in, comment,
         [&](const DataRow& row, std::size_t line) {
             const auto outOfGrid = [&] {
-                return std::optional("keine ganze Karte: Zeile " + std::to_string(line) +
-                                     " passt nicht in das Raster (fehlen Zeilen?)");
+                return std::optional(cli::Say(cli::texts::OutOfGrid, {std::to_string(line)}));
             };
             if (width == 0 && (map.Rows.empty() || row.Angle2 == map.Rows.front())) {
                 // The top row, growing to the right.
                 if (!map.Columns.empty() && !(value(map.Columns.back()) < value(row.Angle1)))
                     return outOfGrid();
                 if (map.Columns.size() == largest)
-                    return std::optional("keine Karte: mehr als " + std::to_string(largest) +
-                                         " Zellen in einer Richtung");
+                    return std::optional(
+                        cli::Say(cli::texts::TooManyCells, {std::to_string(largest)}));
                 map.Columns.push_back(row.Angle1);
                 if (map.Rows.empty())
                     map.Rows.push_back(row.Angle2);
@@ -278,17 +279,16 @@ std::variant<MapData, std::string> ReadMap(std::istream& in, std::string* commen
                     if (!(value(map.Rows.back()) > value(row.Angle2)))
                         return outOfGrid();
                     if (map.Rows.size() == largest)
-                        return std::optional("keine Karte: mehr als " + std::to_string(largest) +
-                                             " Zellen in einer Richtung");
+                        return std::optional(
+                            cli::Say(cli::texts::TooManyCells, {std::to_string(largest)}));
                     map.Rows.push_back(row.Angle2);
                 } else if (row.Angle2 != map.Rows.back()) {
                     return outOfGrid();
                 }
             }
             if (timeFits && row.Pass > 0 && !timeFits(row.Pass, row.Time))
-                return std::optional("Zeile " + std::to_string(line) +
-                                     " der Datei passt nicht zu diesen Optionen (anderes Intervall "
-                                     "oder andere Dauer?)");
+                return std::optional(
+                    cli::Say(cli::texts::LineOtherOptions, {std::to_string(line)}));
             map.Passes.push_back(FlipValue(static_cast<std::size_t>(row.Pass), row.Arm));
             ++cells;
             return std::optional<std::string>();
@@ -297,10 +297,9 @@ std::variant<MapData, std::string> ReadMap(std::istream& in, std::string* commen
     if (fault)
         return std::move(*fault);
     if (cells == 0)
-        return std::string("keine Karte: die Datei hat keine Zellen");
+        return std::string(cli::Say(cli::texts::NoCells));
     if (cells % map.Columns.size() != 0)
-        return std::string(
-            "keine ganze Karte: Zeilen fehlen (unterbrochen? weiter mit --fortsetzen)");
+        return std::string(cli::Say(cli::texts::LinesMissing));
     map.Width = static_cast<int>(map.Columns.size());
     map.Height = static_cast<int>(map.Rows.size());
     return map;
@@ -343,7 +342,6 @@ CellRestorer::CellRestorer(const MapJob& job, CellValues& values)
 std::optional<std::string> CellRestorer::Take(const DataRow& row, std::size_t line) {
     const Grid& grid = job_.Cells();
     const std::vector<double>& times = job_.Times();
-    const std::string where = "Zeile " + std::to_string(line) + " der Datei ";
     // Cells that were not finished have no row: the next cell with these
     // texts is the one, found where its angles put it. Only on a grid so fine
     // that neighbours share their texts is it looked for cell by cell. Two
@@ -364,13 +362,13 @@ std::optional<std::string> CellRestorer::Take(const DataRow& row, std::size_t li
         ++cell_;
     }
     if (cell_ == grid.Cells())
-        return where + "ist keine Zelle dieser Karte (andere Winkel oder Auflösung?)";
+        return cli::Say(cli::texts::LineNoCell, {std::to_string(line)});
     if (row.Pass == 0) {
         values_.Set(cell_, NotParted);
     } else {
         const auto pass = static_cast<std::size_t>(row.Pass - 1);
         if (pass >= times.size() || !IsTimeOfPass(row.Time, pass, times[pass], timeStep_))
-            return where + "passt nicht zu diesen Optionen (anderes Intervall oder andere Dauer?)";
+            return cli::Say(cli::texts::LineOtherOptions, {std::to_string(line)});
         values_.Set(cell_, FlipValue(pass, row.Arm));
     }
     ++cell_;

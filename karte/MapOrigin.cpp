@@ -3,6 +3,7 @@
 #include "cli/KarteOptions.h"
 #include "cli/ProgramVersion.h"
 #include "cli/Quoting.h"
+#include "cli/Texts.h"
 
 #include <algorithm>
 
@@ -47,8 +48,7 @@ std::variant<std::optional<Settings>, std::string> SettingsOfCommentLine(std::st
                                                 words.end());
     const Parsed parsed = ParseCellOptions(options);
     if (words.empty() || parsed.Todo == Action::Fail)
-        return "die erste Zeile nennt nicht die Optionen einer Karte: " +
-               cli::Quoted(line.substr(Lead.size()));
+        return cli::Say(cli::texts::CommentNamesNoOptions, {cli::Quoted(line.substr(Lead.size()))});
     return std::optional<Settings>(parsed.Values);
 }
 
@@ -59,9 +59,8 @@ std::optional<std::string> AdoptCellOptions(Settings& settings,
         const std::string mine = CellOptionText(settings, name);
         const std::string theirs = CellOptionText(file, name);
         if (std::find(given.begin(), given.end(), name) != given.end() && mine != theirs)
-            return "--" + std::string(name) + " " + mine + " passt nicht zur Karte in " +
-                   cli::Quoted(path) + ", die mit --" + std::string(name) + " " + theirs +
-                   " gerechnet ist.";
+            return cli::Say(cli::texts::OptionDoesNotFitMap,
+                            {name, mine, cli::Quoted(path), name, theirs});
     }
     static_cast<CellSettings&>(settings) = file;
     return std::nullopt;

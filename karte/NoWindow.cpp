@@ -2,6 +2,7 @@
 // needs nothing but Open MPI, zlib and the C++ runtime.
 #include "cli/Exit.h"
 #include "cli/KarteOptions.h"
+#include "cli/Texts.h"
 #include "karte/window/ShowMap.h"
 
 #include <iostream>
@@ -9,9 +10,7 @@
 namespace karte {
 
 int ShowMap(const Settings& /*settings*/, int /*argc*/, char** /*argv*/) {
-    std::cerr << cli::Karte.Name
-              << ": diese Fassung für Open MPI hat kein Fenster; die Karte zeigt "
-                 "„wirrlauf-karte --zeigen DATEI“ aus dem Paket wirrlauf\n";
+    std::cerr << cli::Karte.Name << ": " << cli::Say(cli::texts::NoWindowHere) << '\n';
     return cli::ExitUsage;
 }
 

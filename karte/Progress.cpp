@@ -1,5 +1,6 @@
 #include "karte/Progress.h"
 
+#include "cli/Texts.h"
 #include "run/NumericFields.h"
 
 #include <cmath>
@@ -20,14 +21,16 @@ std::string Remaining(double seconds) {
 
 std::string ProgressText(std::size_t done, std::size_t total, std::size_t doneThisRun,
                          std::chrono::duration<double> elapsed) {
-    std::string text = "Zellen " + std::to_string(done) + " von " + std::to_string(total) + " (" +
-                       run::FormatNumber(100.0 * done / total, 1, 1) + " %)";
+    std::string text = cli::Say(cli::texts::Progress,
+                                {std::to_string(done), std::to_string(total),
+                                 cli::SayNumber(run::FormatNumber(100.0 * done / total, 1, 1))});
     const double seconds = elapsed.count();
     if (doneThisRun == 0 || !(seconds > 0))
         return text;
     const double rate = doneThisRun / seconds;
-    text += ", " + run::FormatNumber(rate, 1, rate < 10 ? 1 : 0) + " Zellen/s, noch " +
-            Remaining((total - done) / rate);
+    text += cli::Say(cli::texts::ProgressRate,
+                     {cli::SayNumber(run::FormatNumber(rate, 1, rate < 10 ? 1 : 0)),
+                      Remaining((total - done) / rate)});
     return text;
 }
 

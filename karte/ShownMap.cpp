@@ -1,6 +1,7 @@
 #include "karte/ShownMap.h"
 
 #include "cli/KarteOptions.h"
+#include "cli/Texts.h"
 #include "karte/MapImage.h"
 #include "karte/MapOrigin.h"
 #include "run/NumericFields.h"
@@ -96,7 +97,7 @@ std::variant<std::unique_ptr<ShownMap>, std::string> ReadShownMap(std::istream& 
         if (const auto& line = std::get<std::optional<std::string>>(comment)) {
             auto read = SettingsOfCommentLine(*line);
             if (auto* error = std::get_if<std::string>(&read))
-                return "keine Karte: " + *error;
+                return cli::Say(cli::texts::NotAMap, {*error});
             named = std::get<std::optional<Settings>>(read);
             if (named)
                 AdoptCellOptions(settings, {}, *named, {});
@@ -122,14 +123,11 @@ std::variant<std::unique_ptr<ShownMap>, std::string> ReadShownMap(std::istream& 
     const auto span1 = SpanOfCentres(columns);
     const auto span2 = SpanOfCentres(risingRows);
     if (!span1 || !span2)
-        return std::string("keine ganze Karte: die Winkel der Zellen liegen nicht in gleichen "
-                           "Abständen (fehlen Zeilen?)");
+        return std::string(cli::Say(cli::texts::UnevenAngles));
     if (named && (named->Width != data.Width || named->Height != data.Height))
-        return std::string("keine ganze Karte: die Zeilen bilden kein Raster der Auflösung, die "
-                           "die erste Zeile nennt");
+        return std::string(cli::Say(cli::texts::OtherResolution));
     if (named && named->Measurement != data.Measurement)
-        return std::string("keine Karte: die Spalten passen nicht zur Messung, die die erste "
-                           "Zeile nennt");
+        return std::string(cli::Say(cli::texts::ColumnsOtherMeasurement));
     settings.Measurement = data.Measurement;
     if (!named) {
         settings.Angle1 = *span1;
@@ -142,19 +140,20 @@ std::variant<std::unique_ptr<ShownMap>, std::string> ReadShownMap(std::istream& 
 
 std::string CellStatusText(const ShownMap& map, std::size_t cell) {
     const DataRow& row = map.Row(cell);
-    std::string text =
-        "Winkel 1 = " + Shown(row.Angle1) + "°, Winkel 2 = " + Shown(row.Angle2) + "°: ";
+    using namespace cli::texts;
+    const std::string text = cli::Say(
+        CellAngles, {cli::SayNumber(Shown(row.Angle1)), cli::SayNumber(Shown(row.Angle2))});
     const bool flips = map.Options().Measurement == Measure::Flip;
     if (row.Pass == 0)
-        return text + (flips ? "kein Überschlag bis " : "trennt sich nicht in ") +
-               run::FormatNumber(map.Options().Duration, 1, 6) + " s";
-    const std::string time =
-        run::FormatNumber(map.Job().Times()[static_cast<std::size_t>(row.Pass - 1)], 1, 3) + " s";
+        return text + cli::Say(flips ? NoFlipUntil : NoPartingIn,
+                               {cli::SayNumber(run::FormatNumber(map.Options().Duration, 1, 6))});
+    const std::string time = cli::SayNumber(
+        run::FormatNumber(map.Job().Times()[static_cast<std::size_t>(row.Pass - 1)], 1, 3));
     if (!flips)
-        return text + "Trennung nach " + time;
-    return text + "Überschlag nach " + time +
-           (row.Arm == run::FlippedArm::Both ? ", beide Arme"
-                                             : ", Arm " + std::string(ArmText(row.Arm)));
+        return text + cli::Say(PartingAfter, {time});
+    return text + cli::Say(FlipAfter, {time}) +
+           (row.Arm == run::FlippedArm::Both ? std::string(cli::Say(FlipBothArms))
+                                             : cli::Say(FlipArm, {ArmText(row.Arm)}));
 }
 
 namespace {
@@ -186,8 +185,8 @@ std::string RunIntervalNote(const ShownMap& map) {
     const double whole = std::nearbyint(interval);
     if (whole == interval)
         return {};
-    return "wirrlauf rechnet mit " + TimeText(whole) + " ms statt " + Shown(TimeText(interval)) +
-           " ms.";
+    return cli::Say(cli::texts::RunsWholeInterval,
+                    {cli::SayNumber(TimeText(whole)), cli::SayNumber(Shown(TimeText(interval)))});
 }
 
 } // namespace karte

@@ -3,10 +3,12 @@
 #include "cli/Exit.h"
 #include "cli/Help.h"
 #include "cli/KarteOptions.h"
+#include "cli/Language.h"
 #include "cli/Output.h"
 #include "cli/Quoting.h"
 #include "cli/SameFile.h"
 #include "cli/Signals.h"
+#include "cli/Texts.h"
 #include "karte/Arguments.h"
 #include "karte/Cells.h"
 #include "karte/DataFile.h"
@@ -53,7 +55,7 @@ std::optional<int> TakeFileOptions(const std::string& path, karte::Settings& set
     if (!file) {
         if (access(path.c_str(), F_OK) != 0)
             return std::nullopt;
-        Complain("kann " + cli::Quoted(path) + " nicht lesen");
+        Complain(cli::Say(cli::texts::CannotReadFile, {cli::Quoted(path)}));
         return cli::ExitFailure;
     }
     auto comment = karte::ReadCommentLine(file);
@@ -89,7 +91,7 @@ int Restore(const karte::MapJob& job, karte::CellValues& values) {
     if (!file) {
         if (access(path.c_str(), F_OK) != 0)
             return cli::ExitSuccess;
-        Complain("kann " + cli::Quoted(path) + " nicht lesen");
+        Complain(cli::Say(cli::texts::CannotReadFile, {cli::Quoted(path)}));
         return cli::ExitFailure;
     }
     // Row by row into the cells: nothing is kept per row. The header tells
@@ -105,11 +107,10 @@ int Restore(const karte::MapJob& job, karte::CellValues& values) {
         },
         &header.Measurement);
     if (header.Measurement != job.Options().Measurement) {
-        std::cerr << cli::FaultText(cli::Karte,
-                                    "--messung " + karte::CellOptionText(job.Options(), "messung") +
-                                        " passt nicht zur Karte in " + cli::Quoted(path) +
-                                        ", deren Spalten die von --messung " +
-                                        karte::CellOptionText(header, "messung") + " sind.");
+        std::cerr << cli::FaultText(
+            cli::Karte, cli::Say(cli::texts::OtherMeasurement,
+                                 {karte::CellOptionText(job.Options(), "messung"),
+                                  cli::Quoted(path), karte::CellOptionText(header, "messung")}));
         return cli::ExitUsage;
     }
     if (error) {
@@ -155,8 +156,7 @@ int Show(karte::Settings settings, const std::vector<std::string_view>& given, i
         for (const std::string_view grid : {"winkel1", "winkel2", "aufloesung"}) {
             if (!named && std::find(given.begin(), given.end(), grid) != given.end()) {
                 std::cerr << cli::FaultText(cli::Karte,
-                                            "--zeigen liest das Raster aus der Datei: --" +
-                                                std::string(grid) + " passt nicht dazu.");
+                                            cli::Say(cli::texts::ShowReadsGrid, {grid}));
                 return cli::ExitUsage;
             }
         }
@@ -244,12 +244,12 @@ int ComputeAndWrite(const karte::Settings& settings, int threads, const Processe
         karte::ComputeCells(job, todo, values, threads, control);
 #endif
     if (started == 0) {
-        Complain("kann keinen Thread starten");
+        Complain(std::string(cli::Say(cli::texts::NoThread)));
         return cli::ExitFailure;
     }
     if (started < threads)
-        Complain("rechnete auf " + std::to_string(started) + " statt " + std::to_string(threads) +
-                 " Threads: mehr gab das System nicht");
+        Complain(
+            cli::Say(cli::texts::FewerThreads, {std::to_string(started), std::to_string(threads)}));
     progress.Update();
     progress.Clear();
 
@@ -258,17 +258,17 @@ int ComputeAndWrite(const karte::Settings& settings, int threads, const Processe
     if (!settings.DataPath.empty())
         written &= saveData();
     if (fault) {
-        Complain(std::string("Rechenfehler in der Pendelrechnung: ") + *fault);
+        Complain(cli::Say(cli::texts::ComputationFault, {*fault}));
         return cli::ExitFailure;
     }
     if (!complete) {
         const std::size_t finished = values.Size() - todo.size() + done.load();
         if (!settings.DataPath.empty() && written) {
-            Complain("unterbrochen: " + std::to_string(finished) + " von " +
-                     std::to_string(values.Size()) + " Zellen stehen in " +
-                     cli::Quoted(settings.DataPath) + ", weiter mit --fortsetzen");
+            Complain(cli::Say(cli::texts::InterruptedSaved,
+                              {std::to_string(finished), std::to_string(values.Size()),
+                               cli::Quoted(settings.DataPath)}));
         } else {
-            Complain("unterbrochen");
+            Complain(std::string(cli::Say(cli::texts::Interrupted)));
         }
         const int signal = StopSignal.load();
         return signal > 0 ? 128 + signal : cli::ExitFailure;
@@ -297,6 +297,7 @@ int main(int argc, char** argv) {
     // Before anything large is allocated: a signal in the first moments still
     // leaves no temporary file.
     cli::StopOnFirstSignal(Stop, StopSignal);
+    cli::ChooseLanguage(argc, argv);
 #ifdef WIRRLAUF_MPI
     karte::Distributed::Session session(argc, argv);
     const bool firstRank = session.Rank() == 0;
@@ -392,9 +393,8 @@ int main(int argc, char** argv) {
         return ComputeAndWrite(settings, threads, processes, save);
     } catch (const std::bad_alloc&) {
         const double cells = double(settings.Width) * settings.Height;
-        Complain("nicht genug Speicher für die Karte: sie braucht etwa " +
-                 std::to_string(static_cast<long long>(std::ceil(cells * BytesPerCell / 1e6))) +
-                 " MB");
+        Complain(cli::Say(cli::texts::MapTooLarge, {std::to_string(static_cast<long long>(
+                                                       std::ceil(cells * BytesPerCell / 1e6)))}));
         return cli::ExitFailure;
     }
 }

@@ -1,5 +1,6 @@
 #include "trennung/Figures.h"
 
+#include "cli/Texts.h"
 #include "run/NumericFields.h"
 
 #include <charconv>
@@ -20,10 +21,11 @@ std::string Size(double value) {
     return text;
 }
 
-std::string StartText(const run::StartValues& s) {
-    return "Winkel 1 = " + Number(s.Angle1, 6) + "°, dW/dt 1 = " + Number(s.Omega1, 6) +
-           " rad/s, Winkel 2 = " + Number(s.Angle2, 6) + "°, dW/dt 2 = " + Number(s.Omega2, 6) +
-           " rad/s, Intervall " + Number(s.Interval, 6) + " ms";
+std::string StartText(const run::StartValues& s, cli::Language language) {
+    const auto number = [&](double value) { return cli::NumberIn(language, Number(value, 6)); };
+    return cli::SayIn(language, cli::texts::StartValues,
+                      {number(s.Angle1), number(s.Omega1), number(s.Angle2), number(s.Omega2),
+                       number(s.Interval)});
 }
 
 std::string LyapunovText(const LyapunovEstimate& estimate) {

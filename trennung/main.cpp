@@ -1,9 +1,11 @@
 // wirrlauf-trennung: when do the window's two double pendulums part?
 #include "cli/Exit.h"
 #include "cli/Help.h"
+#include "cli/Language.h"
 #include "cli/Output.h"
 #include "cli/SameFile.h"
 #include "cli/Signals.h"
+#include "cli/Texts.h"
 #include "cli/TrennungOptions.h"
 #include "dynamics/FloatingPointFault.h"
 #include "trennung/Arguments.h"
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     // pendulum arithmetic is written for, as in the window.
     std::fesetenv(FE_DFL_ENV);
     cli::EndOnStopSignals();
+    cli::ChooseLanguage(argc, argv);
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const trennung::Parsed parsed = trennung::ParseArguments(args);
     switch (parsed.Todo) {
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
         measurement = trennung::Measure(settings.Start, settings.Duration);
         findings = trennung::Analyse(settings, measurement);
     } catch (const FloatingPointFault& fault) {
-        Complain(std::string("Rechenfehler in der Pendelrechnung: ") + fault.what());
+        Complain(cli::Say(cli::texts::ComputationFault, {fault.what()}));
         return cli::ExitFailure;
     }
 

@@ -145,7 +145,12 @@ TEST(Arguments, TheOptionTableDescribesWhatTheToolTakes) {
     for (const cli::Option& option : cli::TrennungOptions) {
         const std::string name(option.Name);
         const std::string arg = "--" + name;
-        const auto parsed = option.ValueName.empty() ? Parse({arg}) : Parse({arg, "1"});
+        // A choice takes its first word, everything else a number.
+        const std::string value =
+            option.Type == cli::Kind::Choice
+                ? std::string(option.ValueName.substr(0, option.ValueName.find('|')))
+                : "1";
+        const auto parsed = option.ValueName.empty() ? Parse({arg}) : Parse({arg, value});
         EXPECT_NE(parsed.Todo, trennung::Action::Fail) << name << ": " << parsed.Error;
         for (const Numeric& n : numeric) {
             if (n.Name != option.Name)

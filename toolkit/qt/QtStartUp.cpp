@@ -1,5 +1,7 @@
 #include "toolkit/qt/QtStartUp.h"
 
+#include "cli/Texts.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -32,7 +34,8 @@ std::string Variable(const char* name) {
 }
 
 std::string Quoted(const std::string& text) {
-    return "„" + text + "“";
+    return std::string(cli::Say(cli::texts::OpeningQuote)) + text +
+           std::string(cli::Say(cli::texts::ClosingQuote));
 }
 
 // The value given to a Qt option on the command line, written with one dash
@@ -51,24 +54,27 @@ std::string NoDisplayLine(int argc, const char* const* argv) {
     std::string_view program = argc > 0 && argv[0] ? argv[0] : "wirrlauf";
     if (const auto slash = program.rfind('/'); slash != std::string_view::npos)
         program.remove_prefix(slash + 1);
-    std::string line = std::string(program) + ": Keine Anzeige erreichbar – ";
+    std::string line = cli::Say(cli::texts::NoDisplay, {program});
     const std::string platformOption = QtOptionValue(argc, argv, "platform");
     const std::string displayOption = QtOptionValue(argc, argv, "display");
     const std::string platform = Variable("QT_QPA_PLATFORM");
     const std::string display = Variable("DISPLAY");
     const std::string wayland = Variable("WAYLAND_DISPLAY");
+    const auto check = [](const cli::Text& text, std::string_view what, const std::string& value) {
+        return cli::Say(text, {what, Quoted(value)});
+    };
     if (!platformOption.empty())
-        line += "bitte die Option -platform prüfen (steht auf " + Quoted(platformOption) + ").";
+        line += check(cli::texts::CheckOption, "-platform", platformOption);
     else if (!displayOption.empty())
-        line += "bitte die Option -display prüfen (steht auf " + Quoted(displayOption) + ").";
+        line += check(cli::texts::CheckOption, "-display", displayOption);
     else if (!platform.empty())
-        line += "bitte QT_QPA_PLATFORM prüfen (steht auf " + Quoted(platform) + ").";
+        line += check(cli::texts::CheckVariable, "QT_QPA_PLATFORM", platform);
     else if (display.empty() && wayland.empty())
-        line += "DISPLAY ist nicht gesetzt (unter Wayland: WAYLAND_DISPLAY).";
+        line += cli::Say(cli::texts::NoDisplaySet);
     else if (!display.empty())
-        line += "bitte DISPLAY prüfen (steht auf " + Quoted(display) + ").";
+        line += check(cli::texts::CheckVariable, "DISPLAY", display);
     else
-        line += "bitte WAYLAND_DISPLAY prüfen (steht auf " + Quoted(wayland) + ").";
+        line += check(cli::texts::CheckVariable, "WAYLAND_DISPLAY", wayland);
     return line + "\n";
 }
 

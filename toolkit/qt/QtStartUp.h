@@ -11,8 +11,8 @@ namespace tk {
 
 // Runs createApplication, which makes Qt's application object. When its
 // platform cannot reach a display, Qt would abort with a core file; instead
-// the program ends with status 1 and one German line on standard error that
-// names what to check. Qt's messages meanwhile are held back and, when the
+// the program ends with status 1 and one line, in the program's language, on
+// standard error that names what to check. Qt's messages meanwhile are held back and, when the
 // application stands, passed on as usual.
 void StartQtOrExit(const std::function<void()>& createApplication, int argc,
                    const char* const* argv);
