@@ -26,7 +26,8 @@ cli::StartUp Read(std::vector<std::string> arguments) {
 const std::string Usage =
     "Aufruf: wirrlauf [--echtzeit] [--zeitlupe] [--winkel1 GRAD] [--dwdt1 RAD/S]\n"
     "        [--winkel2 GRAD] [--dwdt2 RAD/S] [--intervall MS] [--spurlaenge ANZAHL]\n"
-    "        [--variante 1|2] [--vergroessern FAKTOR] [--help] [--version]\n"
+    "        [--variante 1|2] [--vergroessern FAKTOR] [--sprache de|en] [--help]\n"
+    "        [--version]\n"
     "„wirrlauf --help“ sagt mehr.\n";
 
 struct Case {
