@@ -64,7 +64,9 @@ name=$(basename "$deb")
 again="$work/build-again"
 type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")
 cmake -S . -B "$again" -DCMAKE_BUILD_TYPE="$type" -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$again" -j"$(nproc)" --verbose >"$work/build.log" 2>&1 ||
+# Each target's lines kept together: blhc pairs a "Building" line with the
+# call that follows it, and parallel jobs would interleave them.
+cmake --build "$again" -j"$(nproc)" --verbose -- --output-sync=target >"$work/build.log" 2>&1 ||
     { tail -n 40 "$work/build.log"; fail "the second build failed"; }
 second=$(make_package "$again")
 if ! cmp "$deb" "$second"; then
