@@ -119,8 +119,11 @@ struct Reduced {
     }
     // Round to the nearest step: a fraction of at least 1/2 counts up and
     // leaves r negative.
+    // Without branches: the direction is as likely one way as the other, and
+    // a mispredicted jump here would cost more than the negation.
     const bool up = (fraction >> 127) != 0;
-    const U128 f = up ? -fraction : fraction;
+    const U128 flip = -static_cast<U128>(up);
+    const U128 f = (fraction ^ flip) - flip;
     const U64 k = whole + up;
     if (k != 0 && f < FractionMinimum)
         return false;
@@ -168,7 +171,11 @@ inline U128 SineAt(unsigned j, bool& negative) {
     U64 significand = High(normal);
     const U64 rest = Low(normal);
     const U64 half = U64{1} << 63;
-    const U64 distance = rest >= half ? rest - half : half - rest;
+    // |rest − half| without a branch: the side of the half is a coin toss,
+    // and it is known only at the end of the computation.
+    const U64 offset = rest - half;
+    const U64 below = static_cast<U64>(static_cast<std::int64_t>(offset) >> 63);
+    const U64 distance = (offset ^ below) - below;
     if (distance <= (error << zeros))
         return false;
     significand += rest >> 63;
@@ -199,16 +206,11 @@ inline U128 SineAt(unsigned j, bool& negative) {
     const U128 c = SineAt((j + table::Size / 4) & (table::Size - 1), cNegative);
     const U128 a = s - (MulHigh(s, r.Q) >> 17); // S·cos r at 2^-127
     const U128 b = MulHigh(c, r.SinR) >> 7;     // C·sin|r| at 2^-127
-    const bool bNegative = cNegative ^ r.RNegative;
-    U128 v;
-    if (sNegative == bNegative) {
-        v = a + b;
-    } else if (a >= b) {
-        v = a - b;
-    } else {
-        v = b - a;
-        sNegative = bNegative;
-    }
+    // a > b: |S| >= sin(2π/1024) and cos r > 0.9999 against |C·sin r| <=
+    // sin(π/1024) (and the fixed point's few units), so a − b keeps S's sign,
+    // and the sum needs no branch on the signs, which are a coin toss.
+    const U128 subtract = -static_cast<U128>(cNegative ^ r.RNegative ^ sNegative);
+    const U128 v = a + ((b ^ subtract) - subtract);
     return Round(v, 127, ErrorAwayFromZero, negative ^ sNegative, result);
 }
 
