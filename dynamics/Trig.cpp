@@ -9,11 +9,12 @@
 // Q = (1 − cos r)·2^145, T = (|r| − sin|r|)·2^135, table values ·2^127.
 //
 // The error bound (units u_n = 2^-n; "trunc" is a dropped fraction < 1 unit):
-// - Reduction: 512/π is held to u_185, so |x|·512/π < 2^20.3 is off by less
-//   than u_173; f is truncated to u_128, so |Δf| < u_128 and
-//   |ΔR| < 1 + 1/4 + 3 < 4.3 units (F's error times π/4, D's rounding, the
-//   three truncations of MulHigh): |Δr| < 2^-132.9. Where k ≠ 0 the fast path
-//   takes only |f| >= 2^-40 (|r| >= 2^-46.7); where k = 0, r = |x| >= 2^-33.
+// - Reduction: 512/π·2^(e + 129) is held for each binade e rounded to an
+//   integer C, so significand·C/2^64 is off by less than 1/2 unit of u_128,
+//   and the truncation of the lowest product adds less than 1: |Δf| < 1.5
+//   units of u_128 and |ΔR| < 1.5·π/4 + 1/4 + 3 < 4.5 units (F's error times
+//   π/4, D's rounding, the three truncations of MulHigh): |Δr| < 2^-132.8. Where k ≠ 0 the fast
+//   path takes only |f| >= 2^-40 (|r| >= 2^-47.3); where k = 0, r = |x| >= 2^-33.
 // - 1 − cos r = z/2 − z²·g, g = 1/24 − z/720 + z²/40320, with z <= 2^-16.7:
 //   z/2 is off by < 2^-139 (from Δr); z² from W = z·2^80 truncated, off by
 //   < 2·z·2^-80 + 2^-96 < 2^-94.8; g (units 2^-68) off by < 2.5 units; the
@@ -29,8 +30,8 @@
 //   (< 8 units) < 2^-88.6 + 2^-93.6 + 2^-98.5 + 2^-123 < 2^-88.3; the test
 //   uses 2^-88 (2^39 units of u_127), a relative 2^-79.6 at worst.
 // - Near a multiple of π the result is ±sin|r| = ±(R − T) at u_135: relative
-//   error < 2^-80.3 + 2^-85.3 + |ΔR|/R (< 2^-86.6, R >= 2^88.6) + a
-//   truncation of u_135 (< 2^-88.6) < 2^-80; the test uses 2^-79 of R − T.
+//   error < 2^-80.3 + 2^-85.3 + |ΔR|/R (< 2^-85.4, R >= 2^87.6) + a
+//   truncation of u_135 (< 2^-87.6) < 2^-80; the test uses 2^-79 of R − T.
 // Ziv's test fails about once in 2^13 to 2^22 calls by the result's size.
 #include "dynamics/Trig.h"
 
@@ -52,7 +53,7 @@ using detail::Function;
 namespace table = trig::table;
 
 constexpr int Bias = 16383;
-constexpr int MaxExponent = 11;                         // |x| < 4096 …
+using table::MaxExponent;                               // |x| < 4096 …
 constexpr U64 LimitSignificand = U64{3} << 62;          // … and below 3072 at exponent 11
 constexpr U128 FractionMinimum = U128{1} << (128 - 40); // |f| >= 2^-40 where k ≠ 0
 constexpr U64 ErrorAwayFromZero = U64{1} << 39;         // 2^-88 in units of 2^-127
@@ -79,6 +80,11 @@ inline U128 Load(const U64 (&limbs)[2]) {
 inline U128 MulHigh(U128 a, U128 b) {
     return Mul(High(a), High(b)) + High(Mul(High(a), Low(b))) + High(Mul(Low(a), High(b)));
 }
+// MulHigh(a, a), whose two middle products are one.
+inline U128 SquareHigh(U128 a) {
+    const U64 middle = High(Mul(High(a), Low(a)));
+    return Mul(High(a), High(a)) + middle + middle;
+}
 
 // |x| = (k + f)·π/512 with k a whole number of steps and |f| <= 1/2.
 struct Reduced {
@@ -96,27 +102,18 @@ struct Reduced {
     if (exponent > MaxExponent || (exponent == MaxExponent && significand >= LimitSignificand) ||
         (significand >> 63) == 0)
         return false;
-    // P = significand·512/π·2^184, of which the bits from 2^64 up count:
-    // |x|·512/π·2^128 = P·2^(exponent − 119), a shift by 108 to 152.
-    const U64* c = table::StepsPerRadianFixed;
+    // |x|·512/π·2^128 = significand·C/2^64 with C = 512/π·2^(exponent + 129)
+    // held for each binade: its top limb is the whole number of steps, the
+    // two below it the fraction, and no shift by the exponent is needed.
+    const U64* c = table::StepsPerRadianOfBinade[exponent - table::MinExponent];
     const U128 p0 = Mul(significand, c[0]);
     const U128 p1 = Mul(significand, c[1]);
     const U128 p2 = Mul(significand, c[2]);
     U128 sum = U128{High(p0)} + Low(p1);
-    const U64 w1 = Low(sum);
+    const U64 low = Low(sum);
     sum = (sum >> 64) + High(p1) + Low(p2);
-    const U64 w2 = Low(sum);
-    const U64 w3 = Low(sum >> 64) + High(p2);
-    const int shift = 55 - exponent; // 44 … 88 on (w3, w2, w1)
-    U64 whole;
-    U128 fraction;
-    if (shift < 64) {
-        whole = w3 >> shift;
-        fraction = (Make(w2, w1) >> shift) | (U128{w3} << (128 - shift));
-    } else {
-        whole = 0;
-        fraction = Make(w3, w2) >> (shift - 64);
-    }
+    const U64 whole = Low(sum >> 64) + High(p2);
+    const U128 fraction = Make(Low(sum), low);
     // Round to the nearest step: a fraction of at least 1/2 counts up and
     // leaves r negative.
     // Without branches: the direction is as likely one way as the other, and
@@ -134,7 +131,7 @@ struct Reduced {
     // z = r², its leading 64 bits W = z·2^80 (< 2^63.3) for the short
     // polynomials, whose scales keep every intermediate within 64 bits.
     const U128 twiceR = out.R << 1;
-    const U128 z = MulHigh(twiceR, twiceR); // r²·2^144
+    const U128 z = SquareHigh(twiceR); // r²·2^144
     const U64 w = High(z);
     auto times = [w](U64 a) { return High(Mul(w, a)); }; // a·z·2^16
     // g·2^68 and k·2^66 of the header.
@@ -163,13 +160,13 @@ inline U128 SineAt(unsigned j, bool& negative) {
     return Load(table::QuarterSine[i]);
 }
 
-// The long double nearest to v·2^-scale (v ≠ 0) with the given sign, if every
-// value within `error` of v rounds to it.
+// The long double nearest to v·2^-scale with the given sign, if every value
+// within `error` of v rounds to it. v >= 2^64 (both callers' values are above
+// 2^87), so the shift that normalizes it stays within one limb.
 [[gnu::always_inline]] inline bool Round(U128 v, int scale, U64 error, bool negative, Ext& result) {
-    const int zeros = High(v) != 0 ? __builtin_clzll(High(v)) : 64 + __builtin_clzll(Low(v));
-    const U128 normal = v << zeros;
-    U64 significand = High(normal);
-    const U64 rest = Low(normal);
+    const int zeros = __builtin_clzll(High(v));
+    U64 significand = (High(v) << zeros) | ((Low(v) >> 1) >> (63 - zeros));
+    const U64 rest = Low(v) << zeros;
     const U64 half = U64{1} << 63;
     // |rest − half| without a branch: the side of the half is a coin toss,
     // and it is known only at the end of the computation.
@@ -241,7 +238,7 @@ inline Ext NotFinite(Ext x) {
 constexpr unsigned NotFiniteExponent = 0x7fff;
 // Below 2^-33 the sine is x and the cosine 1 after rounding: |x|³/6 and x²/2
 // are less than a quarter of the unit in the last place there.
-constexpr unsigned TinyExponent = Bias - 33;
+constexpr unsigned TinyExponent = Bias + table::MinExponent;
 
 // x itself; a subnormal x ≠ 0 is a tiny inexact result, so it raises the
 // underflow flag as IEEE 754 asks (x·2^-70 does, and adds nothing).

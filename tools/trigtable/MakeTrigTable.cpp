@@ -2,14 +2,16 @@
 // a C++ source file, every value computed with MPFR and rounded once:
 //   - |sin(2πj/1024)| for j = 0 … 256 with 127 fraction bits (the other
 //     breakpoints of the turn repeat them up to sign);
-//   - 512/π with 184 fraction bits, which picks the step count and the
-//     fraction of a step, and π/512 with 135, which turns the fraction into
-//     the reduced argument;
+//   - 512/π with e + 129 fraction bits for each binade [2^e, 2^(e+1)) of the
+//     fast path, which picks the step count and the fraction of a step, and
+//     π/512 with 135, which turns the fraction into the reduced argument;
 //   - π/2 with 304 fraction bits, for the exact fallback.
 // Usage: wirrlauf_make_trig_table OUTPUT.cpp
 // <cstdint> before <mpfr.h>, which declares mpfr_get_uj only then.
 #include <cstdint>
 #include <cstdio>
+
+#include "dynamics/TrigTable.h"
 
 #include <mpfr.h>
 
@@ -64,9 +66,15 @@ int main(int argc, char** argv) {
         PrintFixed(out, value, 127, 2);
         std::fprintf(out, "},\n");
     }
-    std::fprintf(out, "};\n\nconst std::uint64_t StepsPerRadianFixed[3] = {");
+    std::fprintf(out,
+                 "};\n\nconst std::uint64_t StepsPerRadianOfBinade[MaxExponent - MinExponent + "
+                 "1][3] = {\n");
     mpfr_si_div(value, 512, pi, MPFR_RNDN);
-    PrintFixed(out, value, 184, 3);
+    for (int e = trig::table::MinExponent; e <= trig::table::MaxExponent; ++e) {
+        std::fprintf(out, "    {");
+        PrintFixed(out, value, e + 129, 3);
+        std::fprintf(out, "},\n");
+    }
     std::fprintf(out, "};\nconst std::uint64_t StepFixed[2] = {");
     mpfr_div_si(value, pi, 512, MPFR_RNDN);
     PrintFixed(out, value, 135, 2);
