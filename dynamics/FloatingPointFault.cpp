@@ -31,8 +31,12 @@ int FaultFlags() {
     return FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 }
 
+// Before every step: a test of the flags is cheap, but clearing them rewrites
+// the whole x87 environment (fnstenv, fldenv), which costs as much as a tenth
+// of a step. They are nearly always clear already.
 void ClearFaultFlags() {
-    std::feclearexcept(FaultFlags());
+    if (std::fetestexcept(FaultFlags()) != 0)
+        std::feclearexcept(FaultFlags());
 }
 
 void ThrowIfFaulted() {
