@@ -11,9 +11,10 @@
 // The error bound (units u_n = 2^-n; "trunc" is a dropped fraction < 1 unit):
 // - Reduction: 512/π·2^(e + 129) is held for each binade e rounded to an
 //   integer C, so significand·C/2^64 is off by less than 1/2 unit of u_128,
-//   and the truncation of the lowest product adds less than 1: |Δf| < 1.5
-//   units of u_128 and |ΔR| < 1.5·π/4 + 1/4 + 3 < 4.5 units (F's error times
-//   π/4, D's rounding, the three truncations of MulHigh): |Δr| < 2^-132.8. Where k ≠ 0 the fast
+//   the truncation of the lowest product adds less than 1 and the complement
+//   taken for 1 − f one more: |Δf| < 2.5 units of u_128 and
+//   |ΔR| < 2.5·π/4 + 1/4 + 3 < 5.3 units (F's error times π/4, D's rounding,
+//   the three truncations of MulHigh): |Δr| < 2^-132.6. Where k ≠ 0 the fast
 //   path takes only |f| >= 2^-40 (|r| >= 2^-47.3); where k = 0, r = |x| >= 2^-33.
 // - 1 − cos r = z/2 − z²·g, g = 1/24 − z/720 + z²/40320, with z <= 2^-16.7:
 //   z/2 is off by < 2^-139 (from Δr); z² from W = z·2^80 truncated, off by
@@ -30,7 +31,7 @@
 //   (< 8 units) < 2^-88.6 + 2^-93.6 + 2^-98.5 + 2^-123 < 2^-88.3; the test
 //   uses 2^-88 (2^39 units of u_127), a relative 2^-79.6 at worst.
 // - Near a multiple of π the result is ±sin|r| = ±(R − T) at u_135: relative
-//   error < 2^-80.3 + 2^-85.3 + |ΔR|/R (< 2^-85.4, R >= 2^87.6) + a
+//   error < 2^-80.3 + 2^-85.3 + |ΔR|/R (< 2^-85.2, R >= 2^87.6) + a
 //   truncation of u_135 (< 2^-87.6) < 2^-80; the test uses 2^-79 of R − T.
 // Ziv's test fails about once in 2^13 to 2^22 calls by the result's size.
 #include "dynamics/Trig.h"
@@ -119,8 +120,10 @@ struct Reduced {
     // Without branches: the direction is as likely one way as the other, and
     // a mispredicted jump here would cost more than the negation.
     const bool up = (fraction >> 127) != 0;
+    // Where it counts up, the complement of the fraction is 1 − fraction less
+    // one unit, which the error bound counts.
     const U128 flip = -static_cast<U128>(up);
-    const U128 f = (fraction ^ flip) - flip;
+    const U128 f = fraction ^ flip;
     const U64 k = whole + up;
     if (k != 0 && f < FractionMinimum)
         return false;
