@@ -222,11 +222,18 @@ struct Decoded {
 
 // The comparisons below must not meet a NaN, which an ordered comparison
 // would answer with FE_INVALID.
-inline Decoded Decode(Ext x) {
+inline Decoded Decode(const Ext& x) {
     Decoded d;
     std::uint16_t signAndExponent;
     std::memcpy(&d.Significand, &x, sizeof d.Significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, sizeof signAndExponent);
+    // Exactly the two bytes: the caller's 80-bit store of x wrote no more, and
+    // a wider load, which the compiler would otherwise make of the padded
+    // slot, cannot take its bytes from that store and waits for the cache.
+    unsigned top;
+    asm("movzwl %1, %0"
+        : "=r"(top)
+        : "m"(*reinterpret_cast<const std::uint16_t*>(reinterpret_cast<const char*>(&x) + 8)));
+    signAndExponent = static_cast<std::uint16_t>(top);
     d.Exponent = signAndExponent & 0x7fffu;
     d.Negative = (signAndExponent >> 15) != 0;
     return d;
