@@ -81,10 +81,12 @@ inline constexpr Option KarteOptions[] = {
     {"zeigen", "DATEI", Kind::File,
      "Zeigt die Karte aus DATEI (von --daten) in einem Fenster, mit den Optionen aus ihrer "
      "ersten Zeile; ein Klick auf eine Zelle startet wirrlauf mit ihren Startwerten. Ohne DATEI "
-     "fragt das Fenster nach einer.",
+     "rechnet das Fenster die Karte der Optionen gleich selbst; ein gezogenes Rechteck, das "
+     "Mausrad oder +/- zoomt, und jede neue Ansicht wird gerechnet.",
      "Show the map of the file DATEI (from --daten) in a window, with the options of its first "
      "line; a click on a cell starts wirrlauf with its start values. Without DATEI the window "
-     "asks for one.",
+     "computes the map of the options itself; a dragged rectangle, the mouse wheel or +/- "
+     "zooms, and every new view is computed.",
      0, 0, true},
     {"fortsetzen", "", Kind::Flag,
      "Liest die Zellen, die schon in der Datei von --daten stehen, und rechnet nur die "

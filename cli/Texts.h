@@ -232,7 +232,7 @@
     X(CommentNamesNoOptions, "die erste Zeile nennt nicht die Optionen einer Karte: {}",           \
       "the first line does not name the options of a map: {}")                                     \
     /* The map window's status line. */                                                            \
-    X(CellAngles, "Winkel 1 = {}°, Winkel 2 = {}°: ", "angle 1 = {}°, angle 2 = {}°: ")            \
+    X(CellPlace, "Winkel 1 = {}°, Winkel 2 = {}°", "angle 1 = {}°, angle 2 = {}°")                 \
     X(NoFlipUntil, "kein Überschlag bis {} s", "no flip up to {} s")                               \
     X(NoPartingIn, "trennt sich nicht in {} s", "does not part in {} s")                           \
     X(PartingAfter, "Trennung nach {} s", "parting after {} s")                                    \

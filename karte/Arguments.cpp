@@ -52,7 +52,7 @@ void Apply(Settings& s, const cli::Given& given) {
         s.SvgPath = given.Value;
     } else if (name == "zeigen") {
         s.ShowPath = given.Value;
-        s.ChooseShowPath = given.Value.empty();
+        s.Explore = given.Value.empty();
     } else if (name == "fortsetzen") {
         s.Resume = true;
     } else if (name == "sicherung") {

@@ -46,7 +46,7 @@ struct Settings : CellSettings {
     double SaveEvery = 60;                  // seconds between saves of the data file; 0: none
     std::string DataPath, PngPath, SvgPath; // empty: not written
     std::string ShowPath;                   // a finished map to look at
-    bool ChooseShowPath = false;            // --zeigen without a file: the window asks
+    bool Explore = false;                   // --zeigen without a file: the explorer on the view
     bool Resume = false;
     bool Quiet = false;
 };

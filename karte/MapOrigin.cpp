@@ -6,6 +6,7 @@
 #include "cli/Texts.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace karte {
 namespace {
@@ -28,14 +29,42 @@ std::vector<std::string_view> Words(std::string_view text) {
 
 } // namespace
 
-std::string CommentLine(const Settings& settings) {
-    std::string line =
-        std::string(Lead) + std::string(cli::Karte.Name) + " " + std::string(cli::ProgramVersion);
+namespace {
+
+// A word as a POSIX shell reads it back: plain where it has nothing the
+// shell would take apart, else in single quotes.
+std::string ShellWord(std::string_view word) {
+    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view("_./-+:,=").find(c) != std::string_view::npos;
+    });
+    if (plain)
+        return std::string(word);
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string CellOptionWords(const Settings& settings) {
+    std::string words;
     for (const std::string_view name : CellOptions) {
         if (DeterminesCells(settings, name))
-            line += " --" + std::string(name) + " " + CellOptionText(settings, name);
+            words += " --" + std::string(name) + " " + CellOptionText(settings, name);
     }
-    return line;
+    return words;
+}
+
+} // namespace
+
+std::string CommentLine(const Settings& settings) {
+    return std::string(Lead) + std::string(cli::Karte.Name) + " " +
+           std::string(cli::ProgramVersion) + CellOptionWords(settings);
+}
+
+std::string CommandLine(const Settings& settings, const std::string& dataPath) {
+    return std::string(cli::Karte.Name) + CellOptionWords(settings) + " --daten " +
+           ShellWord(dataPath);
 }
 
 std::variant<std::optional<Settings>, std::string> SettingsOfCommentLine(std::string_view line) {

@@ -17,6 +17,10 @@ namespace karte {
 // The line, without its line end.
 std::string CommentLine(const Settings& settings);
 
+// The command that computes the map of these settings into the data file at
+// `dataPath`: "wirrlauf-karte --winkel1 … --daten karte.csv".
+std::string CommandLine(const Settings& settings, const std::string& dataPath);
+
 // The options a comment line names, read onto the defaults; nothing when the
 // line is no comment line of this program; a German message when it is one
 // but names something else than the cell options.

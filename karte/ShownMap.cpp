@@ -58,14 +58,18 @@ std::string Shown(std::string text) {
 
 // A pass beyond the times of these options has no colour; ReadShownMap
 // refuses such a file, and until then the cell draws as not parted.
-std::vector<std::uint8_t> PixelsOf(const MapJob& job, const std::vector<std::int32_t>& passes) {
-    CellValues values(passes.size());
+void ValuesOf(const MapJob& job, const std::vector<std::int32_t>& passes, CellValues& values) {
     const std::size_t count = job.Times().size();
     for (std::size_t cell = 0; cell < passes.size(); ++cell) {
         const std::size_t pass = PassOf(passes[cell]);
         values.Set(cell, pass > 0 && pass <= count ? FlipValue(pass - 1, ArmOf(passes[cell]))
                                                    : NotParted);
     }
+}
+
+std::vector<std::uint8_t> PixelsOf(const MapJob& job, const std::vector<std::int32_t>& passes) {
+    CellValues values(passes.size());
+    ValuesOf(job, passes, values);
     return MapPixels(job, values);
 }
 
@@ -82,6 +86,36 @@ DataRow ShownMap::Row(std::size_t cell) const {
             pass > 0 ? trennung::PassTimeText(pass, run::TimeStepFromInterval(settings_.Interval))
                      : std::string(),
             ArmOf(data_.Passes[cell])};
+}
+
+void ShownMap::CopyValues(CellValues& values) const {
+    ValuesOf(job_, data_.Passes, values);
+}
+
+bool ShownMap::IsGridOfOptions() const {
+    for (int column = 0; column < Width(); ++column) {
+        if (job_.Cells().Texts(static_cast<std::size_t>(column)).Angle1 != data_.Columns[column])
+            return false;
+    }
+    for (int row = 0; row < Height(); ++row) {
+        if (job_.Cells().Texts(static_cast<std::size_t>(row) * Width()).Angle2 != data_.Rows[row])
+            return false;
+    }
+    return true;
+}
+
+DataRow RowOfValue(const MapJob& job, std::size_t cell, std::int32_t value) {
+    const CellTexts texts = job.Cells().Texts(cell);
+    DataRow row;
+    row.Angle1 = texts.Angle1;
+    row.Angle2 = texts.Angle2;
+    if (value >= 0) {
+        row.Pass = static_cast<std::int32_t>(PassOf(value) + 1);
+        row.Time = trennung::PassTimeText(PassOf(value) + 1,
+                                          run::TimeStepFromInterval(job.Options().Interval));
+        row.Arm = ArmOf(value);
+    }
+    return row;
 }
 
 std::variant<std::unique_ptr<ShownMap>, std::string> ReadShownMap(std::istream& in,
@@ -139,16 +173,23 @@ std::variant<std::unique_ptr<ShownMap>, std::string> ReadShownMap(std::istream& 
 }
 
 std::string CellStatusText(const ShownMap& map, std::size_t cell) {
-    const DataRow& row = map.Row(cell);
+    return CellStatusText(map.Job(), map.Row(cell));
+}
+
+std::string CellPlaceText(const DataRow& row) {
+    return cli::Say(cli::texts::CellPlace,
+                    {cli::SayNumber(Shown(row.Angle1)), cli::SayNumber(Shown(row.Angle2))});
+}
+
+std::string CellStatusText(const MapJob& job, const DataRow& row) {
     using namespace cli::texts;
-    const std::string text = cli::Say(
-        CellAngles, {cli::SayNumber(Shown(row.Angle1)), cli::SayNumber(Shown(row.Angle2))});
-    const bool flips = map.Options().Measurement == Measure::Flip;
+    const std::string text = CellPlaceText(row) + ": ";
+    const bool flips = job.Options().Measurement == Measure::Flip;
     if (row.Pass == 0)
         return text + cli::Say(flips ? NoFlipUntil : NoPartingIn,
-                               {cli::SayNumber(run::FormatNumber(map.Options().Duration, 1, 6))});
+                               {cli::SayNumber(run::FormatNumber(job.Options().Duration, 1, 6))});
     const std::string time = cli::SayNumber(
-        run::FormatNumber(map.Job().Times()[static_cast<std::size_t>(row.Pass - 1)], 1, 3));
+        run::FormatNumber(job.Times()[static_cast<std::size_t>(row.Pass - 1)], 1, 3));
     if (!flips)
         return text + cli::Say(PartingAfter, {time});
     return text + cli::Say(FlipAfter, {time}) +
@@ -167,8 +208,10 @@ std::string FieldText(std::string text) {
 } // namespace
 
 std::vector<std::string> RunArguments(const ShownMap& map, std::size_t cell) {
-    const Settings& s = map.Options();
-    const DataRow& row = map.Row(cell);
+    return RunArguments(map.Options(), map.Row(cell));
+}
+
+std::vector<std::string> RunArguments(const Settings& s, const DataRow& row) {
     // clang-format off
     return {"--winkel1",   FieldText(row.Angle1),
             "--dwdt1",     FieldText(TimeText(s.Omega1)),
@@ -181,7 +224,11 @@ std::vector<std::string> RunArguments(const ShownMap& map, std::size_t cell) {
 }
 
 std::string RunIntervalNote(const ShownMap& map) {
-    const double interval = map.Options().Interval;
+    return RunIntervalNote(map.Options());
+}
+
+std::string RunIntervalNote(const Settings& options) {
+    const double interval = options.Interval;
     const double whole = std::nearbyint(interval);
     if (whole == interval)
         return {};

@@ -147,7 +147,10 @@ int Show(karte::Settings settings, const std::vector<std::string_view>& given, i
     // This build has no window: it says so before it reads anything.
     return karte::ShowMap(settings, argc, argv);
 #endif
-    if (!settings.ShowPath.empty()) {
+    if (settings.ShowPath.empty()) {
+        if (const auto status = RefuseOtherMeasure(settings, given))
+            return *status;
+    } else {
         bool named = false;
         if (const auto status = TakeFileOptions(settings.ShowPath, settings, given, &named))
             return *status;

@@ -83,6 +83,15 @@ std::shared_ptr<CellValues> Explorer::KeptValues(const Settings& view) {
     return kept_.front().second;
 }
 
+void Explorer::Keep(const Settings& view, const CellValues& values) {
+    const std::lock_guard lock(mutex_);
+    const std::shared_ptr<CellValues> kept = KeptValues(view);
+    for (std::size_t cell = 0; cell < std::min(kept->Size(), values.Size()); ++cell) {
+        if (const std::int32_t value = values.Get(cell); value != NotDone)
+            kept->Set(cell, value);
+    }
+}
+
 void Explorer::Show(const Settings& view) {
     {
         const std::lock_guard lock(mutex_);

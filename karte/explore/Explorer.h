@@ -73,6 +73,9 @@ class Explorer {
 
     // This view's cells are computed from now on; the old view's stop.
     void Show(const Settings& view);
+    // Cells of this view known from elsewhere (a saved map): kept as its
+    // own, so that showing it shows them at once.
+    void Keep(const Settings& view, const CellValues& values);
     // The view being computed; null before the first Show.
     std::shared_ptr<const ViewWork> Current() const;
     // Cells being computed this moment, of any view.

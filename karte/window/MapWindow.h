@@ -25,6 +25,16 @@ class MapView;
 // when there is none.
 QString WirrlaufProgram(const QString& besideDirectory);
 
+// Starts a program apart from this one; true when it started.
+using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+// Starts a program detached, as a user would.
+ProgramStarter DetachedStarter();
+
+// Starts wirrlauf for the cell of this row of a map of these options; `where`
+// names the cell. The status line that says how it went.
+QString StartWirrlauf(const ProgramStarter& start, const QString& programDirectory,
+                      const Settings& options, const DataRow& row, const std::string& where);
+
 class MapWindow : public QWidget {
   public:
     // A map, or the German message that takes its place.
@@ -32,8 +42,7 @@ class MapWindow : public QWidget {
                        QWidget* parent = nullptr);
     ~MapWindow() override;
 
-    // Starts a program apart from this one; true when it started.
-    using Starter = std::function<bool(const QString& program, const QStringList& arguments)>;
+    using Starter = ProgramStarter;
     Starter Start;
     // Where wirrlauf is looked for first.
     QString ProgramDirectory;
@@ -72,8 +81,6 @@ class MapView : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void PaintMap(class QPainter& painter);
-
     const ShownMap* map_;
     QString message_;
     QImage image_;

@@ -2,11 +2,12 @@
 
 #include "cli/KarteOptions.h"
 #include "cli/Quoting.h"
+#include "karte/Workers.h"
+#include "karte/window/ExploreWindow.h"
 #include "karte/window/MapWindow.h"
 #include "toolkit/qt/QtStartUp.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -38,10 +39,9 @@ ShownOrRefused Read(const std::string& path, const Settings& settings) {
 } // namespace
 
 int ShowMap(const Settings& settings, int argc, char** argv) {
-    std::string path = settings.ShowPath;
     ShownOrRefused map;
-    if (!settings.ChooseShowPath)
-        map = Read(path, settings);
+    if (!settings.Explore)
+        map = Read(settings.ShowPath, settings);
 
     std::unique_ptr<QApplication> application;
     tk::StartQtOrExit([&] { application = std::make_unique<QApplication>(argc, argv); }, argc,
@@ -52,23 +52,28 @@ int ShowMap(const Settings& settings, int argc, char** argv) {
     QTranslator qtTexts;
     tk::InstallGermanQtTexts(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
-    if (settings.ChooseShowPath) {
-        const QString chosen = QFileDialog::getOpenFileName(
-            nullptr, QStringLiteral("Karte öffnen"), QString(),
-            QStringLiteral("Karten von wirrlauf-karte (*.csv);;Alle Dateien (*)"));
-        if (chosen.isEmpty())
-            return 0;
-        path = chosen.toStdString();
-        map = Read(path, settings);
+    const QString fileName = QFileInfo(QString::fromStdString(settings.ShowPath)).fileName();
+    const int threads = settings.Threads > 0 ? settings.Threads : AvailableCores();
+    std::unique_ptr<QWidget> window;
+    if (settings.Explore) {
+        // No file: the view of the options, computed from the first moment.
+        auto explorer = std::make_unique<ExploreWindow>(settings, threads);
+        explorer->ProgramDirectory = QCoreApplication::applicationDirPath();
+        window = std::move(explorer);
+    } else if (auto* shown = std::get_if<std::unique_ptr<ShownMap>>(&map)) {
+        // A saved map: its cells at once, and any zoom into it computes.
+        auto explorer =
+            std::make_unique<ExploreWindow>((*shown)->Options(), threads, shown->get(), fileName);
+        explorer->ProgramDirectory = QCoreApplication::applicationDirPath();
+        window = std::move(explorer);
+    } else {
+        auto refused = std::make_unique<MapWindow>(std::move(map));
+        refused->setWindowTitle(QStringLiteral("Wirrlauf-Karte – ") + fileName);
+        window = std::move(refused);
     }
-    const bool refused = std::holds_alternative<std::string>(map);
-    MapWindow window(std::move(map));
-    window.ProgramDirectory = QCoreApplication::applicationDirPath();
-    window.setWindowTitle(QStringLiteral("Wirrlauf-Karte – ") +
-                          QFileInfo(QString::fromStdString(path)).fileName());
-    window.show();
+    window->show();
     const int status = application->exec();
-    return refused ? 1 : status;
+    return std::holds_alternative<std::string>(map) ? 1 : status;
 }
 
 } // namespace karte

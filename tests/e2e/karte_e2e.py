@@ -2,7 +2,8 @@
 """The map window of wirrlauf-karte in a real X server: a tiny map made by the
 program, opened with --zeigen, a click on a known cell, and the wirrlauf that
 the click starts compared with a wirrlauf started with that cell's values; a
-broken file refused with its message and status 1.
+broken file refused with its message and status 1; the explorer zoomed by a
+dragged rectangle and a key, sent back, and its view saved.
 
 usage: karte_e2e.py <path of wirrlauf-karte> <path of wirrlauf>
 """
@@ -48,7 +49,9 @@ def map_area(image):
     return x, y, right - x + 1, y - top + 1
 
 
-class MapWindow(e2e.PollingTest):
+class KarteScreen(e2e.PollingTest):
+    """An X server with the map program's windows on it."""
+
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
         self.screen = e2e.Screen()
@@ -78,6 +81,8 @@ class MapWindow(e2e.PollingTest):
                               env=self.screen.env, check=True, capture_output=True).stdout
         return e2e.read_ppm(data)
 
+
+class MapWindow(KarteScreen):
     def first_picture(self, window):
         """The scene of a wirrlauf window once two shots a moment apart agree."""
         shots = [self.shot(window)]
@@ -146,6 +151,71 @@ class MapWindow(e2e.PollingTest):
         self.assertEqual(errors.splitlines()[0],
                          f"wirrlauf-karte: „{data}“: keine ganze Karte: Zeilen fehlen "
                          "(unterbrochen? weiter mit --fortsetzen)")
+
+
+class Explorer(KarteScreen):
+    """wirrlauf-karte --zeigen without a file: the view of the options,
+    computed at once; a rectangle dragged, + and Alt+Left; the view saved by
+    Ctrl+S and its file made again and resumed by the command line."""
+
+    SIZE = 32
+    WHOLE = "^Wirrlauf-Karte – Winkel 1 −180…180°, Winkel 2 −180…180°$"
+    # Cells 4 to 11 each way of 32 cells of 11.25°.
+    DRAGGED = "^Wirrlauf-Karte – Winkel 1 −135…−45°, Winkel 2 45…135°$"
+    CLOSER = "^Wirrlauf-Karte – Winkel 1 −112,5…−67,5°, Winkel 2 67,5…112,5°$"
+
+    def key(self, *keys):
+        self.screen.run("xdotool", "key", "--delay", "50", *keys)
+
+    def test_zoom_by_drag_and_key_go_back_and_save(self):
+        viewer = self.start(KARTE, "--zeigen", "--aufloesung", f"{self.SIZE}x{self.SIZE}",
+                            "--dauer", "20", "--intervall", "20")
+        window = self.window(self.WHOLE)[0]
+        area = []
+        self.wait_for(lambda: area.append(map_area(self.shot(window))) or True, "the map")
+        left, bottom, width, height = area[-1]
+        side = width / self.SIZE
+        top = bottom + 1 - height
+
+        def centre(column, row):
+            return str(int(left + side * (column + 0.5))), str(int(top + side * (row + 0.5)))
+
+        self.screen.run("xdotool", "mousemove", "--window", str(window), *centre(4, 4),
+                        "mousedown", "1")
+        self.screen.run("xdotool", "mousemove", "--window", str(window), *centre(8, 8))
+        self.screen.run("xdotool", "mousemove", "--window", str(window), *centre(11, 11),
+                        "mouseup", "1")
+        self.window(self.DRAGGED)
+        # The keys go to the window under the pointer: there is no window manager.
+        self.key("plus")
+        self.window(self.CLOSER)
+        self.key("alt+Left")
+        self.window(self.DRAGGED)
+
+        saved = os.path.join(self.folder.name, "ansicht.csv")
+        self.key("ctrl+s")
+        dialog = self.window("^Ansicht speichern$")[0]
+        self.screen.run("xdotool", "mousemove", "--window", str(dialog), "20", "20")
+        self.key("ctrl+a")
+        self.screen.run("xdotool", "type", "--delay", "20", saved)
+        self.key("Return")
+        self.wait_for(lambda: os.path.exists(saved), "the saved view")
+        e2e.send_close(self.screen.display, window)
+        self.assertEqual(viewer.wait(timeout=10), 0)
+
+        # Its first line names the options; given back, they make the same file.
+        with open(saved) as file:
+            first = file.readline().split()
+        self.assertEqual(first[:2], ["#", "wirrlauf-karte"])
+        options = first[3:]
+        self.assertEqual(options[options.index("--winkel1") + 1], "-135:-45")
+        self.assertEqual(options[options.index("--winkel2") + 1], "45:135")
+        again = os.path.join(self.folder.name, "wieder.csv")
+        subprocess.run([KARTE, *options, "--daten", again, "--still"], check=True)
+        # Saved whole or half done, the command line finishes it the same.
+        subprocess.run([KARTE, "--daten", saved, "--fortsetzen", "--still"], check=True)
+        with open(saved, "rb") as a, open(again, "rb") as b:
+            self.assertEqual(a.read(), b.read())
 
 
 if __name__ == "__main__":

@@ -90,13 +90,13 @@ TEST(KarteArguments, ShowTakesTheOptionsOfTheMap) {
     EXPECT_EQ(parsed.Values.Duration, 50);
     EXPECT_EQ(parsed.Values.Threshold, 100);
     EXPECT_EQ(Parse({"--zeigen", "k.csv", "--help"}).Todo, karte::Action::Help);
-    // A launcher started without a file: the window asks for one.
+    // A launcher started without a file: the explorer on the options' view.
     const karte::Parsed choose = Parse({"--dauer", "5", "--zeigen"});
-    EXPECT_TRUE(Parse({"--zeigen", "--dauer", "5"}).Values.ChooseShowPath);
+    EXPECT_TRUE(Parse({"--zeigen", "--dauer", "5"}).Values.Explore);
     ASSERT_EQ(choose.Todo, karte::Action::Show) << choose.Error;
-    EXPECT_TRUE(choose.Values.ChooseShowPath);
+    EXPECT_TRUE(choose.Values.Explore);
     EXPECT_EQ(choose.Values.ShowPath, "");
-    EXPECT_FALSE(parsed.Values.ChooseShowPath);
+    EXPECT_FALSE(parsed.Values.Explore);
 }
 
 TEST(KarteArguments, RefusesWhatIsNotAMapOption) {

@@ -1,5 +1,7 @@
 #include "karte/window/MapWindow.h"
 
+#include "tests/karte/FakeWirrlauf.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,10 +45,7 @@ class MapWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(directory.isValid());
-        QFile fake(directory.filePath("wirrlauf"));
-        ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
-        fake.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-        fake.close();
+        PutFakeWirrlauf(directory.path());
         window.ProgramDirectory = directory.path();
         window.Start = [this](const QString& program, const QStringList& arguments) {
             started.push_back({program, arguments});

@@ -1,0 +1,39 @@
+#pragma once
+// A map as both map windows draw it: the cells scaled to square ones, the
+// keyboard's cursor, the axes of both start angles and the colour bar.
+#include "karte/Arguments.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QFont;
+
+namespace karte {
+
+// Where a map of width × height cells lies in a widget of this size.
+QRectF MapAreaIn(QSizeF room, int width, int height);
+
+// The cell under a point of the widget, if any.
+std::optional<std::size_t> CellAtPoint(QSizeF room, int width, int height, QPointF point);
+
+// The cursor moved by an arrow key within a map of width × height cells;
+// nothing for another key.
+std::optional<std::size_t> MovedCursor(int key, std::size_t cursor, int width, int height);
+
+// A number with a decimal comma and a true minus.
+QString MapNumber(double value, int decimals);
+
+// Paints the map `image` (one pixel a cell) of these options with the
+// times of its passes onto a widget of size `room` in its font.
+void PaintMap(QPainter& painter, QSizeF room, const QFont& font, const Settings& options,
+              const std::vector<double>& times, const QImage& image, std::size_t cursor);
+
+} // namespace karte
