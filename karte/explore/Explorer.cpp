@@ -132,6 +132,7 @@ void Explorer::Work() {
             continue;
         const std::uint32_t cell = work->order_[place];
         ++running_;
+        ++work->running_;
         // A worker of the view's earlier visit may have finished it since,
         // or its mirror's run given its value.
         std::int32_t value = work->values_->Get(cell);
@@ -157,6 +158,7 @@ void Explorer::Work() {
                                     std::chrono::steady_clock::now() - work->shown_)
                                     .count();
         }
+        --work->running_;
         --running_;
     }
 }

@@ -46,6 +46,9 @@ class ViewWork {
     // the last finished cell): the rate of this visit.
     std::size_t DoneHere() const { return doneHere_.load(); }
     std::chrono::duration<double> TimeOfDone() const;
+    // Cells of this view being computed this moment: after a view change,
+    // those that have not reached their next ask yet.
+    int Running() const { return running_.load(); }
 
   private:
     friend class Explorer;
@@ -60,6 +63,7 @@ class ViewWork {
     std::atomic<std::size_t> next_{0};
     std::atomic<std::size_t> doneHere_{0};
     std::atomic<std::int64_t> lastDoneNs_{0};
+    std::atomic<int> running_{0};
 };
 
 class Explorer {
