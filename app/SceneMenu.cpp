@@ -31,6 +31,9 @@ void TForm1::BuildSceneMenu() {
         item.OnClick = [this, speed = choice.Speed](tk::TObject*) { SpeedClick(speed); };
         speedItems_[static_cast<std::size_t>(choice.Speed)] = &item;
     }
+    SceneMenu.Items().Add("Vollbild", "F11").OnClick = [this](tk::TObject*) {
+        SetFullScreen(!FullScreen());
+    };
     SceneMenu.Items().AddSeparator();
     SceneMenu.Items().Add("Bild speichern …", "Ctrl+S").OnClick = [this](tk::TObject* sender) {
         SaveClick(sender);

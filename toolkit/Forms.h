@@ -35,6 +35,11 @@ class TForm : public TControl {
     // Runs `call` (guarded, as a handler) in a later dispatch, behind every
     // event pending now; dropped if the form is gone by then.
     void Post(std::function<void()> call);
+    // Full screen: the window's whole content scaled up to fill the screen,
+    // every control still working; false returns to the window as it was.
+    // Takes effect in a later dispatch, so that any handler may ask for it.
+    void SetFullScreen(bool fullScreen);
+    bool FullScreen() const; // as last asked for
 
     TNotifyEvent OnActivate; // once, when the window is first shown, before any paint
     TCloseEvent OnClose;     // Action starts as caHide; caNone keeps the window open

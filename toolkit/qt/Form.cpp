@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace tk {
 
@@ -31,6 +32,8 @@ std::string TForm::Caption() const {
 
 void TForm::SetCaption(const std::string& caption) {
     impl_->Window->setWindowTitle(QString::fromStdString(caption));
+    if (impl_->FullScreen && impl_->FullScreen->Holds())
+        impl_->FullScreen->setWindowTitle(impl_->Window->windowTitle());
 }
 
 int TForm::ClientWidth() const {
@@ -48,6 +51,10 @@ bool TForm::Visible() const {
     return impl_->Window->isVisible();
 }
 void TForm::Close() {
+    if (impl_->FullScreen && impl_->FullScreen->Holds()) {
+        impl_->FullScreen->close();
+        return;
+    }
     impl_->Window->window()->close();
 }
 
@@ -63,6 +70,25 @@ void TForm::Post(std::function<void()> call) {
             RunGuarded(call);
         },
         Qt::QueuedConnection);
+}
+
+void TForm::SetFullScreen(bool fullScreen) {
+    impl_->WantsFullScreen = fullScreen;
+    // Not now: the request may come from an event of a menu or a key inside
+    // the very view that would be made or destroyed.
+    Post([this] {
+        if (!impl_->FullScreen)
+            impl_->FullScreen = std::make_unique<FullScreenView>(impl_->Window.get(),
+                                                                 [this] { SetFullScreen(false); });
+        if (impl_->WantsFullScreen)
+            impl_->FullScreen->Enter();
+        else
+            impl_->FullScreen->Leave();
+    });
+}
+
+bool TForm::FullScreen() const {
+    return impl_->WantsFullScreen;
 }
 
 void TForm::BindEvents(const TEventTable& table) {

@@ -3,6 +3,7 @@
 // widgets, the control objects, and the events the description wires.
 #include "toolkit/Forms.h"
 #include "toolkit/qt/FormWidget.h"
+#include "toolkit/qt/FullScreen.h"
 
 #include <QJsonObject>
 
@@ -30,9 +31,13 @@ struct TForm::Impl {
     // The window around Window where the platform needs our own title bar;
     // destroyed after Window, which it holds as a child.
     std::unique_ptr<QWidget> Frame;
-    // Declared last, so destroyed first: no widget outlives the control objects
-    // its signals call into.
+    // Declared after the controls, so destroyed before them: no widget outlives
+    // the control objects its signals call into.
     std::unique_ptr<FormWidget> Window;
+    // Full screen: the view that holds Window meanwhile, made when first
+    // asked for. Destroyed before Window, it hands Window back unseen.
+    bool WantsFullScreen = false;
+    std::unique_ptr<FullScreenView> FullScreen;
 };
 
 } // namespace tk

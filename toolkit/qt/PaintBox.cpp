@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -14,6 +15,8 @@
 namespace tk {
 
 namespace {
+
+constexpr std::chrono::milliseconds kQuietAfterShownAgain{1000};
 
 const QEvent::Type kPaintRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -61,8 +64,15 @@ void PaintBoxWidget::FitImage() {
         {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height()});
 }
 
+// Full screen, the window is drawn into a scaled view whenever the view
+// repaints: every paint there is the view's own, and the picture goes
+// there with it.
+bool PaintBoxWidget::InFullScreenView() const {
+    return window()->graphicsProxyWidget() != nullptr;
+}
+
 void PaintBoxWidget::ShowDrawing() {
-    if (CurrentPresentation() == Presentation::OnFrame) {
+    if (CurrentPresentation() == Presentation::OnFrame || InFullScreenView()) {
         update();
         return;
     }
@@ -71,8 +81,16 @@ void PaintBoxWidget::ShowDrawing() {
     drawing_ = false;
 }
 
+// Shown again, the window is painted several times over, late, as Qt
+// catches up with what was drawn meanwhile and with the window's
+// activation; none of it is an expose of the window system's.
+void PaintBoxWidget::SkipPaintRequests() {
+    quietUntil_ = std::chrono::steady_clock::now() + kQuietAfterShownAgain;
+}
+
 bool PaintBoxWidget::RaisesOnPaint() const {
-    if (drawing_ || paintPosted_)
+    if (drawing_ || paintPosted_ || InFullScreenView() ||
+        std::chrono::steady_clock::now() < quietUntil_)
         return false;
     return CurrentPresentation() == Presentation::Immediate || !painted_;
 }

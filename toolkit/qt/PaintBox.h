@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <chrono>
+
 namespace tk {
 
 class PaintBoxWidget : public QWidget {
@@ -16,6 +18,9 @@ class PaintBoxWidget : public QWidget {
     explicit PaintBoxWidget(QWidget* parent);
     void SetOwner(TPaintBox* owner) { owner_ = owner; }
     TCanvas& Canvas();
+    // The window is shown again by the toolkit itself, as it was: its paints
+    // for a while are no requests of the window system's.
+    void SkipPaintRequests();
 
   protected:
     bool event(QEvent* event) override;
@@ -26,6 +31,7 @@ class PaintBoxWidget : public QWidget {
     void FitImage();
     void ShowDrawing();
     bool RaisesOnPaint() const;
+    bool InFullScreenView() const;
 
     TPaintBox* owner_ = nullptr;
     QImage image_;
@@ -33,6 +39,7 @@ class PaintBoxWidget : public QWidget {
     bool drawing_ = false;     // a repaint of our own runs
     bool paintPosted_ = false; // an OnPaint waits in the event queue
     bool painted_ = false;     // the box has been on the screen
+    std::chrono::steady_clock::time_point quietUntil_;
 };
 
 } // namespace tk
