@@ -10,10 +10,12 @@
 #include "karte/explore/View.h"
 #include "karte/window/ExploreView.h"
 #include "karte/window/MapPainting.h"
+#include "karte/window/SettingsPanel.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -31,7 +33,7 @@ namespace {
 // Often enough for the picture to grow smoothly and for input to be
 // answered at once; a copy of the cells costs far less than this.
 constexpr std::chrono::milliseconds RefreshEvery{50};
-constexpr QSize StartSize(820, 640);
+constexpr QSize StartSize(1040, 660);
 // Cells not computed yet, nor any cell whose block holds them: a grey that
 // no colour of the scale has.
 constexpr Rgb NotDoneColour{170, 170, 170};
@@ -83,6 +85,12 @@ ExploreWindow::ExploreWindow(const Settings& start, int threads, const ShownMap*
     view_ = new ExploreView(this);
     setCentralWidget(view_);
     view_->setAccessibleName(Tr("Karte"));
+    panel_ = new SettingsPanel(this);
+    auto* dock = new QDockWidget(Tr("Einstellungen"), this);
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setWidget(panel_);
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    panel_->OnChange = [this] { TakePanel(); };
     status_ = new QLabel(this);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     progress_ = new QLabel(this);
@@ -168,8 +176,19 @@ void ExploreWindow::ShowCurrent() {
     setWindowTitle(fileName_.isEmpty() ? ViewTitle(history_.Current())
                                        : Tr("Wirrlauf-Karte – ") + fileName_);
     pointed_.reset();
+    panel_->Show(ViewSettings());
     UpdateActions();
     Refresh();
+}
+
+void ExploreWindow::TakePanel() {
+    const Settings next = panel_->Read(ViewSettings());
+    const bool recoloured = next.Colours != options_.Colours;
+    options_.Colours = next.Colours;
+    if (!explore::SameCells(next, history_.Current()))
+        Go(next);
+    else if (recoloured)
+        ShowCurrent();
 }
 
 void ExploreWindow::UpdateActions() {

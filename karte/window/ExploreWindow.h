@@ -22,6 +22,7 @@ class QLabel;
 namespace karte {
 
 class ExploreView;
+class SettingsPanel;
 
 class ExploreWindow : public QMainWindow {
   public:
@@ -68,6 +69,7 @@ class ExploreWindow : public QMainWindow {
     void StartCell(std::size_t cell);
     void Save();
     void UpdateActions();
+    void TakePanel();
 
     Settings options_; // what the cells do not depend on
     explore::History history_;
@@ -75,6 +77,7 @@ class ExploreWindow : public QMainWindow {
     QString fileName_;
     QString lastData_;
     ExploreView* view_;
+    SettingsPanel* panel_;
     QLabel* status_;
     QLabel* progress_;
     QAction* back_;

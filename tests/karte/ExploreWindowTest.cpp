@@ -12,7 +12,10 @@
 
 #include "tests/karte/FakeWirrlauf.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -214,6 +217,55 @@ TEST_F(ExploreWindowTest, SavedFilesAreTheCommandLinesBytes) {
     const std::string comment = karte::CommentLine(view);
     const std::string options = comment.substr(comment.find(" --"));
     EXPECT_EQ(window.Command().toStdString(), "wirrlauf-karte" + options + " --daten ansicht.csv");
+}
+
+template <class Field>
+Field* Named(QWidget& window, const QString& name) {
+    for (Field* field : window.findChildren<Field*>()) {
+        if (field->accessibleName() == name)
+            return field;
+    }
+    ADD_FAILURE() << "no field named " << name.toStdString();
+    return nullptr;
+}
+
+// A change in the panel is a new view of the same ranges, computed; going
+// back returns to the options before; the colours alone only recolour.
+TEST_F(ExploreWindowTest, ThePanelsSettingsMakeANewViewAndBackUndoesThem) {
+    auto* duration = Named<QDoubleSpinBox>(window, "Dauer");
+    auto* measure = Named<QComboBox>(window, "Messung");
+    auto* pendulum = Named<QComboBox>(window, "Pendel");
+    auto* threshold = Named<QComboBox>(window, "Schwelle (Pixel)");
+    auto* across = Named<QSpinBox>(window, "Zellen quer");
+    auto* colours = Named<QComboBox>(window, "Farben");
+    ASSERT_TRUE(duration && measure && pendulum && threshold && across && colours);
+    EXPECT_EQ(duration->value(), 2);
+    EXPECT_FALSE(pendulum->isEnabled());
+    const std::string title = window.windowTitle().toStdString();
+
+    duration->setValue(3.5);
+    EXPECT_EQ(window.ViewSettings().Duration, 3.5);
+    EXPECT_EQ(window.Computation().Current()->Options().Duration, 3.5);
+    EXPECT_EQ(window.windowTitle().toStdString(), title);
+    measure->setCurrentIndex(1);
+    EXPECT_EQ(window.ViewSettings().Measurement, karte::Measure::Flip);
+    EXPECT_TRUE(pendulum->isEnabled());
+    EXPECT_FALSE(threshold->isEnabled());
+    across->setValue(8); // the rows follow: 12 of 16 become 6 of 8
+    EXPECT_EQ(window.ViewSettings().Width, 8);
+    EXPECT_EQ(window.ViewSettings().Height, 6);
+
+    window.Back();
+    window.Back();
+    EXPECT_EQ(window.ViewSettings().Measurement, karte::Measure::Parting);
+    EXPECT_EQ(measure->currentIndex(), 0);
+    window.Back();
+    EXPECT_EQ(duration->value(), 2);
+    EXPECT_FALSE(window.Views().CanGoBack());
+
+    colours->setCurrentIndex(1);
+    EXPECT_EQ(window.Computation().Current()->Options().Colours, karte::ColourScale::Decades);
+    EXPECT_FALSE(window.Views().CanGoBack());
 }
 
 // A saved map of the options' own grid shows its cells at once: nothing
