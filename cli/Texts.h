@@ -169,6 +169,9 @@
       "--zeigen reads the grid from the file: --{} does not fit.")                                 \
     X(ShowReadsMap, "--zeigen liest die Karte aus der Datei: --{} passt nicht dazu.",              \
       "--zeigen reads the map from the file: --{} does not fit.")                                  \
+    X(ExploreAtMost, "--zeigen ohne Datei rechnet höchstens {} Zellen je Richtung: "               \
+      "--aufloesung {} ist zu groß.",                                                              \
+      "--zeigen without a file computes at most {} cells each way: --aufloesung {} is too large.") \
     X(NoOutput, "Keine Ausgabe: --daten, --png oder --svg angeben.",                               \
       "No output: give --daten, --png or --svg.")                                                  \
     X(ResumeNeedsData, "--fortsetzen braucht --daten.", "--fortsetzen needs --daten.")             \

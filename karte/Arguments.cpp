@@ -121,9 +121,13 @@ Parsed ParseArguments(std::span<const std::string_view> args) {
     const Settings& s = parsed.Values;
     if (line.Line.Has("zeigen")) {
         for (const std::string_view other : NotWithShow) {
-            if (line.Line.Has(other))
+            // The explorer computes: on as many threads as it is told.
+            if (line.Line.Has(other) && !(s.Explore && other == "threads"))
                 return Failure(cli::Say(cli::texts::ShowReadsMap, {other}));
         }
+        if (s.Explore && std::max(s.Width, s.Height) > LargestExploredSide)
+            return Failure(cli::Say(cli::texts::ExploreAtMost, {std::to_string(LargestExploredSide),
+                                                                CellOptionText(s, "aufloesung")}));
         parsed.Todo = Action::Show;
         return parsed;
     }

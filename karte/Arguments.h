@@ -51,6 +51,10 @@ struct Settings : CellSettings {
     bool Quiet = false;
 };
 
+// The explorer's views hold at most this many cells each way: what going
+// back keeps of them, and its picture, stay within a few hundred megabytes.
+inline constexpr int LargestExploredSide = 2048;
+
 enum class Action { Map, Show, Help, Version, Fail };
 
 struct Parsed {

@@ -16,8 +16,6 @@
 namespace karte {
 namespace {
 
-// A view of more cells across would hold more values than going back keeps.
-constexpr int MostCellsAcross = 2048;
 constexpr int Decimals = 3;
 
 QString Tr(const char* text) {
@@ -52,7 +50,7 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
     omega2_ = Number(this, run::AngularVelocityRange, QStringLiteral("rad/s"));
     threshold_ = Choice(this, {"1", "10", "100"});
     across_ = new QSpinBox(this);
-    across_->setRange(1, MostCellsAcross);
+    across_->setRange(1, LargestExploredSide);
     across_->setKeyboardTracking(false);
     colours_ = Choice(this, {"stufenlos", "Dekaden"});
 
@@ -112,7 +110,7 @@ Settings SettingsPanel::Read(const Settings& base) const {
         s.Width = across_->value();
         s.Height = std::clamp(
             static_cast<int>(std::lround(static_cast<double>(s.Width) * base.Height / base.Width)),
-            1, MostCellsAcross);
+            1, LargestExploredSide);
     }
     s.Colours = colours_->currentIndex() == 1 ? ColourScale::Decades : ColourScale::Smooth;
     return s;

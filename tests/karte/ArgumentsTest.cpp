@@ -97,6 +97,11 @@ TEST(KarteArguments, ShowTakesTheOptionsOfTheMap) {
     EXPECT_TRUE(choose.Values.Explore);
     EXPECT_EQ(choose.Values.ShowPath, "");
     EXPECT_FALSE(parsed.Values.Explore);
+    // The explorer computes, on the threads it is given.
+    const karte::Parsed threads = Parse({"--zeigen", "--threads", "3"});
+    ASSERT_EQ(threads.Todo, karte::Action::Show) << threads.Error;
+    EXPECT_EQ(threads.Values.Threads, 3);
+    EXPECT_EQ(Parse({"--zeigen", "--aufloesung", "2048x16"}).Todo, karte::Action::Show);
 }
 
 TEST(KarteArguments, RefusesWhatIsNotAMapOption) {
@@ -131,6 +136,10 @@ TEST(KarteArguments, RefusesWhatIsNotAMapOption) {
         {{"--png", "a.png", "--fortsetzen"}, "braucht --daten"},
         {{"--zeigen", ""}, "Dateinamen"},
         {{"--zeigen", "k.csv", "--daten", "a"}, "--daten passt nicht"},
+        {{"--zeigen", "k.csv", "--threads", "2"}, "--threads passt nicht"},
+        {{"--zeigen", "--aufloesung", "16x2049"},
+         "höchstens 2048 Zellen je Richtung: "
+         "--aufloesung 16x2049 ist zu groß"},
     };
     for (const Case& c : cases) {
         const karte::Parsed parsed = Parse(c.Args);
