@@ -4,11 +4,15 @@
 //   on every core, against the same cells one after another on one thread,
 //   and against the mean time of one of them;
 // - the stop of a left view's running cells, from the view change until no
-//   worker computes one of them, against the time of one such cell to its end.
+//   worker computes one of them, against the time of one such cell to its end;
+// - the window's copy of a view's cells into its picture, none done yet (each
+//   cell looks through all its blocks), against the 100 ms in which the
+//   window answers the user; the window waits 4 copies' time between them.
 #include "karte/Cells.h"
 #include "karte/Workers.h"
 #include "karte/explore/Explorer.h"
 #include "karte/explore/Passes.h"
+#include "karte/window/ExploreWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,6 +119,21 @@ void BM_StopAfterViewChange(benchmark::State& bench) {
     bench.counters["stop_per_cell"] = stop / cell;
 }
 BENCHMARK(BM_StopAfterViewChange)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+void BM_PictureCopy(benchmark::State& bench) {
+    karte::Settings view;
+    view.Width = view.Height = static_cast<int>(bench.range(0));
+    const explore::ViewWork work(
+        view,
+        std::make_shared<karte::CellValues>(static_cast<std::size_t>(view.Width) * view.Height), 1);
+    const auto start = Clock::now();
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(karte::ViewPicture(work));
+    const double copy = Seconds(Clock::now() - start) / static_cast<double>(bench.iterations());
+    bench.counters["cells"] = static_cast<double>(work.Total());
+    bench.counters["copy_per_100ms"] = copy / 0.1;
+}
+BENCHMARK(BM_PictureCopy)->Arg(256)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -34,6 +34,8 @@ namespace {
 // answered at once; a copy of the cells costs far less than this.
 constexpr std::chrono::milliseconds RefreshEvery{50};
 constexpr QSize StartSize(1040, 660);
+// How many times as long as the last copy of the picture the next waits.
+constexpr int PictureSpacing = 4;
 // Cells not computed yet, nor any cell whose block holds them: a grey that
 // no colour of the scale has.
 constexpr Rgb NotDoneColour{170, 170, 170};
@@ -44,7 +46,9 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("karte::ExploreWindow", text);
 }
 
-QImage Picture(const explore::ViewWork& work) {
+} // namespace
+
+QImage ViewPicture(const explore::ViewWork& work) {
     const Settings& view = work.Options();
     QImage picture(view.Width, view.Height, QImage::Format_RGB32);
     for (int row = 0; row < view.Height; ++row) {
@@ -58,8 +62,6 @@ QImage Picture(const explore::ViewWork& work) {
     }
     return picture;
 }
-
-} // namespace
 
 QString ViewTitle(const CellSettings& view) {
     return Tr("Wirrlauf-Karte – Winkel 1 %1…%2°, Winkel 2 %3…%4°")
@@ -201,8 +203,12 @@ void ExploreWindow::Refresh() {
     if (!work)
         return;
     const std::size_t done = work->Done();
-    if (work != shown_ || done != shownDone_) {
-        view_->SetPicture(work->Options(), work->Job().Times(), Picture(*work));
+    const auto now = std::chrono::steady_clock::now();
+    // A large view's copy takes a while: the window waits a few times as
+    // long before the next, so that most of its time is the user's.
+    if (work != shown_ || (done != shownDone_ && now >= nextPicture_)) {
+        view_->SetPicture(work->Options(), work->Job().Times(), ViewPicture(*work));
+        nextPicture_ = now + PictureSpacing * (std::chrono::steady_clock::now() - now);
         shown_ = work;
         shownDone_ = done;
         if (pointed_)

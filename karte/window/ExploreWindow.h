@@ -8,10 +8,12 @@
 #include "karte/explore/History.h"
 #include "karte/window/MapWindow.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -85,8 +87,13 @@ class ExploreWindow : public QMainWindow {
     QTimer timer_;
     std::shared_ptr<const explore::ViewWork> shown_;
     std::size_t shownDone_ = 0;
+    std::chrono::steady_clock::time_point nextPicture_;
     std::optional<std::size_t> pointed_;
 };
+
+// The picture of a view as far as it is computed, one pixel a cell: a cell
+// not done yet shows the finest done cell whose block holds it, else grey.
+QImage ViewPicture(const explore::ViewWork& work);
 
 // "Wirrlauf-Karte – Winkel 1 −180…180°, Winkel 2 −180…180°".
 QString ViewTitle(const CellSettings& view);
