@@ -13,7 +13,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e import CEILING, SCENE, START_BUTTON, TIME_LABEL, PollingTest, read_number  # noqa: E402
-from weston import TITLE_HEIGHT, WestonScreen  # noqa: E402
+from weston import OUTPUT, TITLE_HEIGHT, WestonScreen  # noqa: E402
 
 PROGRAM = None
 FRAME_SIZE = (1075, 693 + TITLE_HEIGHT)
@@ -95,6 +95,24 @@ class WindowTest(WaylandFixture):
         # On a busy machine the compositor can take a while to show the
         # window again after its fullscreen change; what it shows then must
         # be the window as it was.
+        self.wait_for(lambda: self.client_shot(pictures).rgb == before.rgb,
+                      "the window as it was before", timeout=15)
+        self.close_by_title_bar()
+
+    def test_full_screen_and_back_to_the_window_in_its_frame(self):
+        pictures = (169, 0, 1075 - 169, 693)
+        # The focus into the window, and weston's cursor out of the pictures
+        # (it is in the photographs): on the panel below the controls.
+        self.screen.click(*self.client(30, 660))
+        before = self.client_shot(pictures)
+        self.screen.x.run("xdotool", "key", "F11")
+        full = (0, 0, *OUTPUT)
+        self.wait_for(lambda: self.screen.window(self.TITLE) == full, "the full-screen window")
+        self.screen.x.run("xdotool", "key", "Escape")
+        self.wait_for(lambda: (self.screen.window(self.TITLE) or full)[2:] == FRAME_SIZE,
+                      "the window in its frame again")
+        self.assertIsNone(self.program.poll(), "the program ended")
+        self.frame = self.screen.window(self.TITLE)
         self.wait_for(lambda: self.client_shot(pictures).rgb == before.rgb,
                       "the window as it was before", timeout=15)
         self.close_by_title_bar()
