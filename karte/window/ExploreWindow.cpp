@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace karte {
 namespace {
@@ -78,6 +79,11 @@ ExploreWindow::ExploreWindow(const Settings& start, int threads, const ShownMap*
                                             lastData_.isEmpty() ? DefaultDataName : lastData_,
                                             Tr("Daten (*.csv);;Bild (*.png);;Poster (*.svg)"));
     };
+    ChooseOpenPath = [this] {
+        return QFileDialog::getOpenFileName(
+            this, Tr("Karte öffnen"), QString(),
+            Tr("Karten von wirrlauf-karte (*.csv);;Alle Dateien (*)"));
+    };
     if (saved && saved->IsGridOfOptions()) {
         CellValues values(saved->Job().Cells().Cells());
         saved->CopyValues(values);
@@ -100,6 +106,13 @@ ExploreWindow::ExploreWindow(const Settings& start, int threads, const ShownMap*
     statusBar()->addPermanentWidget(progress_);
 
     QMenu* map = menuBar()->addMenu(Tr("&Karte"));
+    map->addAction(Tr("Ö&ffnen …"), this,
+                   [this] {
+                       if (const QString path = ChooseOpenPath ? ChooseOpenPath() : QString();
+                           !path.isEmpty())
+                           Open(path);
+                   })
+        ->setShortcut(QKeySequence::Open);
     QAction* save = map->addAction(Tr("&Speichern …"), this, [this] { Save(); });
     save->setShortcut(QKeySequence::Save);
     QAction* copy = map->addAction(Tr("Befehl &kopieren"), this, [this] { CopyCommand(); });
@@ -175,8 +188,7 @@ void ExploreWindow::Home() {
 
 void ExploreWindow::ShowCurrent() {
     explorer_.Show(ViewSettings());
-    setWindowTitle(fileName_.isEmpty() ? ViewTitle(history_.Current())
-                                       : Tr("Wirrlauf-Karte – ") + fileName_);
+    ShowTitle();
     pointed_.reset();
     panel_->Show(ViewSettings());
     UpdateActions();
@@ -191,6 +203,41 @@ void ExploreWindow::TakePanel() {
         Go(next);
     else if (recoloured)
         ShowCurrent();
+}
+
+void ExploreWindow::ShowTitle() {
+    setWindowTitle(fileName_.isEmpty() ? ViewTitle(history_.Current())
+                                       : Tr("Wirrlauf-Karte – ") + fileName_);
+}
+
+QString ExploreWindow::Open(const QString& path) {
+    std::ifstream file(path.toStdString(), std::ios::binary);
+    auto read = file ? ReadShownMap(file, ViewSettings())
+                     : std::variant<std::unique_ptr<ShownMap>, std::string>(
+                           Tr("kann die Datei nicht lesen").toStdString());
+    if (const auto* refusal = std::get_if<std::string>(&read)) {
+        const QString said = path + QStringLiteral(": ") + QString::fromStdString(*refusal);
+        ShowStatus(said);
+        return said;
+    }
+    const ShownMap& map = *std::get<std::unique_ptr<ShownMap>>(read);
+    if (map.IsGridOfOptions()) {
+        CellValues values(map.Job().Cells().Cells());
+        map.CopyValues(values);
+        explorer_.Keep(map.Options(), values);
+    }
+    const QString name = QFileInfo(path).fileName();
+    if (explore::SameCells(map.Options(), history_.Current())) {
+        fileName_ = name;
+        ShowTitle();
+    } else {
+        history_.Go(map.Options());
+        fileName_ = name;
+        ShowCurrent();
+    }
+    const QString said = Tr("Geöffnet: ") + path;
+    ShowStatus(said);
+    return said;
 }
 
 void ExploreWindow::UpdateActions() {

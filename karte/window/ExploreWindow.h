@@ -51,6 +51,11 @@ class ExploreWindow : public QMainWindow {
     void Back();
     void Forward();
     void Home();
+    // Opens a saved map as the next view, with its cells; a file that is no
+    // map is said in the status line. The status line is returned.
+    QString Open(const QString& path);
+    // Asks which map Ctrl+O opens; empty: none. A dialog unless replaced.
+    std::function<QString()> ChooseOpenPath;
     // Saves the view by the file's ending (.csv, .png, .svg); the status
     // line says how it went and is returned.
     QString SaveTo(const QString& path);
@@ -70,6 +75,7 @@ class ExploreWindow : public QMainWindow {
     void ShowStatus(const QString& text);
     void StartCell(std::size_t cell);
     void Save();
+    void ShowTitle();
     void UpdateActions();
     void TakePanel();
 

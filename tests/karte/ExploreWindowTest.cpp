@@ -219,6 +219,39 @@ TEST_F(ExploreWindowTest, SavedFilesAreTheCommandLinesBytes) {
     EXPECT_EQ(window.Command().toStdString(), "wirrlauf-karte" + options + " --daten ansicht.csv");
 }
 
+// Ctrl+O's map is the next view, with its cells; a file that is no map
+// leaves the view as it is.
+TEST_F(ExploreWindowTest, AnOpenedMapIsTheNextViewWithItsCells) {
+    karte::Settings other = Options();
+    other.Angle1 = {10, 50};
+    other.Duration = 3;
+    const QString path = directory.filePath("andere.csv");
+    {
+        std::ofstream out(path.toStdString(), std::ios::binary);
+        out << CommandLineBytes(other, false);
+    }
+    const QString broken = directory.filePath("kaputt.csv");
+    {
+        std::ofstream out(broken.toStdString(), std::ios::binary);
+        out << "winkel1,winkel2,durchgang,zeit\n-90,90,,\n90,90,,\n-90,-90,,\n"; // a row missing
+    }
+    const std::string whole = Written(window.Views().Current());
+    EXPECT_TRUE(window.Open(broken).startsWith(broken + ": "));
+    EXPECT_EQ(Written(window.Views().Current()), whole);
+    EXPECT_FALSE(window.Views().CanGoBack());
+
+    window.ChooseOpenPath = [&] { return path; };
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(window.windowTitle(), "Wirrlauf-Karte – andere.csv");
+    EXPECT_EQ(Written(window.Views().Current()), Written(other));
+    EXPECT_EQ(window.ViewSettings().Duration, 3);
+    const auto work = window.Computation().Current();
+    EXPECT_EQ(work->Done(), work->Total());
+    EXPECT_EQ(work->DoneHere(), 0u);
+    window.Back();
+    EXPECT_EQ(Written(window.Views().Current()), whole);
+}
+
 template <class Field>
 Field* Named(QWidget& window, const QString& name) {
     for (Field* field : window.findChildren<Field*>()) {
