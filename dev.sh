@@ -21,6 +21,7 @@ PACKAGES=(
     dbus at-spi2-core python3-pyatspi openbox x11-xserver-utils
     desktop-file-utils appstream dpkg-dev file
     lintian devscripts blhc man-db qt6-translations-l10n
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     zlib1g-dev libopenmpi-dev openmpi-bin libmpfr-dev
 )
 

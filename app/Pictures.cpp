@@ -4,6 +4,7 @@
 
 #include "cli/Output.h"
 #include "toolkit/Pictures.h"
+#include "toolkit/Translation.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -38,11 +39,14 @@ void TForm1::TakeSnapshot(tk::TBitmap& picture) {
 std::vector<std::string> TForm1::SnapshotLines() const {
     const std::string time = L7.Caption().empty() ? "0" : L7.Caption();
     return {
-        "Pendel 1: Winkel " + E2.Text() + "°, dW/dt " + E1.Text() + " rad/s     Pendel 2: Winkel " +
-            E5.Text() + "°, dW/dt " + E4.Text() + " rad/s",
-        "Intervall " + E7.Text() + " ms, " +
-            (SelectedMode() == run::Mode::Variante1 ? "Variante 1" : "Variante 2") + ", Zeit " +
-            time + " s",
+        tk::Translated("Pendel 1: Winkel %1°, dW/dt %2 rad/s     Pendel 2: Winkel %3°, dW/dt %4 "
+                       "rad/s",
+                       {E2.Text(), E1.Text(), E5.Text(), E4.Text()}),
+        tk::Translated(
+            "Intervall %1 ms, %2, Zeit %3 s",
+            {E7.Text(),
+             tk::Translated(SelectedMode() == run::Mode::Variante1 ? "Variante 1" : "Variante 2"),
+             time}),
     };
 }
 
@@ -51,7 +55,8 @@ std::vector<std::string> TForm1::SnapshotLines() const {
 void TForm1::SaveClick(tk::TObject* /*Sender*/) {
     tk::TBitmap picture;
     TakeSnapshot(picture);
-    const std::string path = tk::AskPngFileName(*this, "Bild speichern", "wirrlauf.png");
+    const std::string path =
+        tk::AskPngFileName(*this, tk::Translated("Bild speichern"), "wirrlauf.png");
     if (path.empty())
         return;
     const std::string png = tk::PngBytes(picture);

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 
 #include "run/Pacing.h"
+#include "toolkit/Translation.h"
 
 #include <string>
 
@@ -24,9 +25,9 @@ constexpr int SpeedGroup = 1;
 } // namespace
 
 void TForm1::BuildSceneMenu() {
-    tk::TMenuItem& speeds = SceneMenu.Items().Add("Geschwindigkeit");
+    tk::TMenuItem& speeds = SceneMenu.Items().Add(tk::Translated("Geschwindigkeit"));
     for (const SpeedChoice& choice : SpeedChoices) {
-        tk::TMenuItem& item = speeds.Add(choice.Name);
+        tk::TMenuItem& item = speeds.Add(tk::Translated(choice.Name));
         item.SetRadioGroup(SpeedGroup);
         item.OnClick = [this, speed = choice.Speed](tk::TObject*) { SpeedClick(speed); };
         speedItems_[static_cast<std::size_t>(choice.Speed)] = &item;
@@ -35,12 +36,10 @@ void TForm1::BuildSceneMenu() {
         SetFullScreen(!FullScreen());
     };
     SceneMenu.Items().AddSeparator();
-    SceneMenu.Items().Add("Bild speichern …", "Ctrl+S").OnClick = [this](tk::TObject* sender) {
-        SaveClick(sender);
-    };
-    SceneMenu.Items().Add("Drucken …", "Ctrl+P").OnClick = [this](tk::TObject* sender) {
-        PrintClick(sender);
-    };
+    SceneMenu.Items().Add(tk::Translated("Bild speichern …"), "Ctrl+S").OnClick =
+        [this](tk::TObject* sender) { SaveClick(sender); };
+    SceneMenu.Items().Add(tk::Translated("Drucken …"), "Ctrl+P").OnClick =
+        [this](tk::TObject* sender) { PrintClick(sender); };
     ShowSpeed();
 }
 
@@ -62,5 +61,5 @@ void TForm1::ShowSpeed() {
     std::string caption = plainCaption_;
     while (!caption.empty() && caption.back() == ' ')
         caption.pop_back();
-    SetCaption(caption + " – " + SpeedChoices[index].Name);
+    SetCaption(caption + " – " + tk::Translated(SpeedChoices[index].Name));
 }

@@ -1,5 +1,7 @@
 #include "app/TForm1.h"
 
+#include "toolkit/Translation.h"
+
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -81,8 +83,9 @@ render::Size TForm1::Diagram2Size() const {
     return SizeOf(PaintBox3);
 }
 
+// The run names the button in German, the window says it in its language.
 void TForm1::SetStartButtonCaption(const std::string& caption) {
-    d2.SetCaption(caption);
+    d2.SetCaption(tk::Translated(caption.c_str()));
 }
 
 void TForm1::SetTimeText(const std::string& text) {

@@ -110,9 +110,9 @@
     X(Chaotic, "chaotisch", "chaotic")                                                             \
     X(Regular, "regulär", "regular")                                                               \
     X(ModeOneTitle, "Variante 1 (Doppelpendel 2 unten 0,001 rad/s schneller):",                    \
-      "Variante 1 (double pendulum 2 0.001 rad/s faster below):")                                  \
+      "Variant 1 (double pendulum 2 0.001 rad/s faster below):")                                  \
     X(ModeTwoTitle, "Variante 2 (Doppelpendel 2 mit extended gerechnet):",                         \
-      "Variante 2 (double pendulum 2 computed in extended):")                                      \
+      "Variant 2 (double pendulum 2 computed in extended):")                                      \
     X(ReportLowerBalls, "  Untere Kugeln wie gezeichnet (auf ganze Pixel gerundet), daneben ihr "  \
       "wahrer Abstand:\n",                                                                         \
       "  Lower balls as drawn (rounded to whole pixels), beside it their true distance:\n")        \
@@ -142,7 +142,7 @@
       "motion, which the exponent measures")                                                       \
     X(ReportPerturbations, "\nTrennung gegen die Störung (Variante 1, Doppelpendel 2 unten um δ "  \
       "rad/s schneller, mindestens {} Pixel auseinander):\n",                                      \
-      "\nParting against the perturbation (Variante 1, double pendulum 2 δ rad/s faster below, "   \
+      "\nParting against the perturbation (Variant 1, double pendulum 2 δ rad/s faster below, "   \
       "at least {} pixels apart):\n")                                                              \
     X(TrendUndetermined, "  Verlauf: nicht bestimmt (weniger als zwei verschiedene Störungen "     \
       "trennen sich in der Zeit)\n",                                                               \
@@ -160,7 +160,7 @@
     X(ArmAfter, "Arm {} nach {}", "arm {} after {}")                                               \
     X(ReportFlips, "\nErster Überschlag: Doppelpendel 1 {}; Doppelpendel 2 in Variante 1 {}, in "  \
       "Variante 2 {}.\n",                                                                          \
-      "\nFirst flip: double pendulum 1 {}; double pendulum 2 in Variante 1 {}, in Variante 2 {}.\n")\
+      "\nFirst flip: double pendulum 1 {}; double pendulum 2 in Variant 1 {}, in Variant 2 {}.\n")\
     /* wirrlauf-karte. */                                                                          \
     X(OtherMeasurement, "--messung {} passt nicht zur Karte in {}, deren Spalten die von "         \
       "--messung {} sind.",                                                                        \
@@ -244,6 +244,8 @@
     X(FlipArm, ", Arm {}", ", arm {}")                                                             \
     X(RunsWholeInterval, "wirrlauf rechnet mit {} ms statt {} ms.",                                \
       "wirrlauf computes with {} ms instead of {} ms.")                                            \
+    X(WindowLowered, "{}: Das Fenster passt bei {} % nicht auf den Bildschirm und wird mit {} % "  \
+      "gezeigt.", "{}: The window does not fit the screen at {} % and is shown at {} %.")          \
     /* The window's start-up without a display. */                                                 \
     X(NoDisplay, "{}: Keine Anzeige erreichbar – ", "{}: No display reachable – ")                 \
     X(CheckOption, "bitte die Option {} prüfen (steht auf {}).",                                   \

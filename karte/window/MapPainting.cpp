@@ -1,9 +1,12 @@
 #include "karte/window/MapPainting.h"
 
+#include "karte/window/MapWindow.h"
+
 #include "karte/AxisTicks.h"
 #include "karte/Colours.h"
 #include "run/NumericFields.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -109,12 +112,12 @@ void PaintMap(QPainter& painter, QSizeF room, const QFont& font, const Settings&
                          Qt::AlignRight | Qt::AlignVCenter, MapNumber(angle, 6));
     }
     painter.drawText(QRectF(area.left(), area.bottom() + TickLength + line + 4, area.width(), line),
-                     Qt::AlignHCenter, QStringLiteral("Winkel 1 (°)"));
+                     Qt::AlignHCenter, QCoreApplication::translate(MapTexts, "Winkel 1 (°)"));
     painter.save();
     painter.translate(line / 2 + 2, area.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-area.height() / 2, -line / 2, area.height(), line), Qt::AlignCenter,
-                     QStringLiteral("Winkel 2 (°)"));
+                     QCoreApplication::translate(MapTexts, "Winkel 2 (°)"));
     painter.restore();
 
     // The colour bar: the logarithmic scale from the first pass to the
@@ -123,8 +126,8 @@ void PaintMap(QPainter& painter, QSizeF room, const QFont& font, const Settings&
     const double barX = area.right() + BarGap, barTop = Top + BarTitle;
     const double barHeight = std::max(0.0, room.height() - Bottom - Legend - barTop);
     const bool flips = s.Measurement == Measure::Flip;
-    const QString barTitle =
-        flips ? QStringLiteral("Überschlag nach … s") : QStringLiteral("Trennung nach … s");
+    const QString barTitle = flips ? QCoreApplication::translate(MapTexts, "Überschlag nach … s")
+                                   : QCoreApplication::translate(MapTexts, "Trennung nach … s");
     painter.drawText(QPointF(std::min(barX, room.width() - metrics.horizontalAdvance(barTitle) - 4),
                              Top + metrics.ascent()),
                      barTitle);
@@ -146,8 +149,8 @@ void PaintMap(QPainter& painter, QSizeF room, const QFont& font, const Settings&
     painter.drawRect(QRectF(barX, legendTop, BarWidth, BarWidth));
     painter.drawText(QRectF(barX, legendTop + BarWidth + 2, room.width() - barX, 2 * line),
                      Qt::AlignLeft | Qt::AlignTop,
-                     (flips ? QStringLiteral("kein Überschlag\nbis %1 s")
-                            : QStringLiteral("trennt sich nicht\nin %1 s"))
+                     (flips ? QCoreApplication::translate(MapTexts, "kein Überschlag\nbis %1 s")
+                            : QCoreApplication::translate(MapTexts, "trennt sich nicht\nin %1 s"))
                          .arg(MapNumber(s.Duration, 6)));
 }
 

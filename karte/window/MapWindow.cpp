@@ -1,7 +1,9 @@
 #include "karte/window/MapWindow.h"
 
+#include "cli/Language.h"
 #include "karte/window/MapPainting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -127,8 +129,9 @@ MapWindow::MapWindow(std::variant<std::unique_ptr<ShownMap>, std::string> map, Q
     };
     view_->OnChoose = [this](std::size_t cell) { StartCell(cell); };
     if (map_) {
-        message = QStringLiteral("Ein Klick auf eine Zelle startet wirrlauf mit ihren "
-                                 "Startwerten (Pfeiltasten und Eingabe ebenso).");
+        message = QCoreApplication::translate(MapTexts,
+                                              "Ein Klick auf eine Zelle startet wirrlauf mit ihren "
+                                              "Startwerten (Pfeiltasten und Eingabe ebenso).");
         if (const std::string note = RunIntervalNote(*map_); !note.empty())
             message += QStringLiteral(" ") + QString::fromStdString(note);
     }
@@ -162,13 +165,20 @@ QString StartWirrlauf(const ProgramStarter& start, const QString& programDirecto
                       const Settings& options, const DataRow& row, const std::string& where) {
     const QString program = WirrlaufProgram(programDirectory);
     if (program.isEmpty())
-        return QStringLiteral("wirrlauf ist weder neben diesem Programm noch im PATH zu finden.");
+        return QCoreApplication::translate(
+            MapTexts, "wirrlauf ist weder neben diesem Programm noch im PATH zu finden.");
     QStringList arguments;
     for (const std::string& argument : RunArguments(options, row))
         arguments << QString::fromStdString(argument);
+    // The run speaks the language the map speaks, whatever its environment says.
+    arguments << QStringLiteral("--sprache")
+              << (cli::ProgramLanguage() == cli::Language::English ? QStringLiteral("en")
+                                                                   : QStringLiteral("de"));
     if (!start(program, arguments))
-        return QStringLiteral("wirrlauf lässt sich nicht starten: ") + program;
-    QString started = QStringLiteral("wirrlauf gestartet – ") + QString::fromStdString(where);
+        return QCoreApplication::translate(MapTexts, "wirrlauf lässt sich nicht starten: ") +
+               program;
+    QString started = QCoreApplication::translate(MapTexts, "wirrlauf gestartet – ") +
+                      QString::fromStdString(where);
     if (const std::string note = RunIntervalNote(options); !note.empty())
         started += QStringLiteral(" – ") + QString::fromStdString(note);
     return started;

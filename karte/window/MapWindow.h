@@ -19,6 +19,9 @@ class QLabel;
 
 namespace karte {
 
+// The context of the map window's texts in the program's translation.
+inline constexpr char MapTexts[] = "Wirrlauf-Karte";
+
 class MapView;
 
 // wirrlauf beside the program in `besideDirectory`, else on the PATH; empty

@@ -2,6 +2,7 @@
 
 #include "cli/KarteOptions.h"
 #include "cli/Quoting.h"
+#include "cli/Texts.h"
 #include "karte/Workers.h"
 #include "karte/window/ExploreWindow.h"
 #include "karte/window/MapWindow.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <fstream>
@@ -28,7 +28,7 @@ ShownOrRefused Read(const std::string& path, const Settings& settings) {
     if (std::ifstream file(path, std::ios::binary); file)
         map = ReadShownMap(file, settings);
     else
-        map = "kann " + cli::Quoted(path) + " nicht lesen";
+        map = cli::Say(cli::texts::CannotReadFile, {cli::Quoted(path)});
     if (const auto* refusal = std::get_if<std::string>(&map)) {
         std::cerr << cli::Karte.Name << ": " << cli::Quoted(path) << ": " << *refusal << std::endl;
         map = path + ":\n" + *refusal;
@@ -49,8 +49,8 @@ int ShowMap(const Settings& settings, int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Wirrlauf-Karte"));
     QApplication::setDesktopFileName(QStringLiteral("wirrlauf-karte"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/wirrlauf-karte.png")));
-    QTranslator qtTexts;
-    tk::InstallGermanQtTexts(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QTranslator qtTexts, ownTexts;
+    tk::InstallProgramTexts(qtTexts, ownTexts);
 
     const QString fileName = QFileInfo(QString::fromStdString(settings.ShowPath)).fileName();
     const int threads = settings.Threads > 0 ? settings.Threads : AvailableCores();

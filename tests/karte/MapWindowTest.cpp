@@ -98,9 +98,9 @@ TEST_F(MapWindowTest, EachClickStartsWirrlaufWithTheCellsStart) {
     QTest::mouseClick(&window.View(), Qt::RightButton, {}, CentreOf(0, 0));
     QTest::mouseClick(&window.View(), Qt::LeftButton, {}, QPoint(3, 3)); // outside the map
     ASSERT_EQ(started.size(), 2u);
-    const QStringList expected{"--winkel1",  "15",      "--dwdt1",   "0,5",         "--winkel2",
-                               "-25",        "--dwdt2", "0",         "--intervall", "20",
-                               "--variante", "1",       "--echtzeit"};
+    const QStringList expected{"--winkel1",  "15",      "--dwdt1",    "0,5",         "--winkel2",
+                               "-25",        "--dwdt2", "0",          "--intervall", "20",
+                               "--variante", "1",       "--echtzeit", "--sprache",   "de"};
     for (const Started& start : started) {
         EXPECT_EQ(start.Program, directory.filePath("wirrlauf"));
         EXPECT_EQ(start.Arguments, expected);

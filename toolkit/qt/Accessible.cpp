@@ -1,5 +1,9 @@
 #include "toolkit/qt/Accessible.h"
 
+#include "toolkit/Translation.h"
+
+#include <QCoreApplication>
+
 #include "toolkit/qt/FormWidget.h"
 #include "toolkit/qt/Label.h"
 #include "toolkit/qt/PaintBox.h"
@@ -273,8 +277,8 @@ bool AddAccessKey(QWidget* window, QWidget* target, const QString& key) {
         if (target->isEnabled() && target->isVisible())
             target->setFocus(Qt::ShortcutFocusReason);
     });
-    const QString reach =
-        QStringLiteral("Erreichbar mit %1.").arg(sequence.toString(QKeySequence::NativeText));
+    const QString reach = QCoreApplication::translate(WindowTexts, "Erreichbar mit %1.")
+                              .arg(sequence.toString(QKeySequence::NativeText));
     const QString description = target->accessibleDescription();
     target->setAccessibleDescription(description.isEmpty() ? reach : reach + ' ' + description);
     return true;

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
@@ -64,7 +63,8 @@ void EstablishFloatingPoint() noexcept {
 
 struct TApplication::Impl {
     std::unique_ptr<QApplication> ownQt; // none when the process already runs one
-    QTranslator germanQtTexts;
+    QTranslator qtTexts;
+    QTranslator ownTexts;
     std::vector<std::unique_ptr<TForm>> forms;
     bool terminated = false;
 };
@@ -91,7 +91,7 @@ TApplication::TApplication(int& argc, char** argv, const std::string& mainFormRe
     }
     // Before the first widget: Qt's own texts in the window are German too.
     // Without the translations installed they stay English, nothing worse.
-    InstallGermanQtTexts(impl_->germanQtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    InstallProgramTexts(impl_->qtTexts, impl_->ownTexts);
     // Only the main form decides when the program ends, not its last window
     // (a message box closing before the main form is shown must not end it).
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,7 @@
 #include "toolkit/qt/FormLoader.h"
 
+#include "toolkit/Translation.h"
+
 #include "toolkit/qt/Accessible.h"
 #include "toolkit/qt/AlignLayout.h"
 #include "toolkit/qt/Appearance.h"
@@ -12,6 +14,7 @@
 #include "toolkit/qt/WidgetCast.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -26,6 +29,13 @@
 namespace tk {
 
 namespace {
+
+// A control's caption in the program's language; the window's title is its
+// name and stays.
+QString Caption(PropertyReader& properties) {
+    return QCoreApplication::translate(WindowTexts,
+                                       properties.String("Caption", {}).toUtf8().constData());
+}
 
 std::unique_ptr<TForm::Impl> Parse(const QByteArray& bytes, const std::string& origin) {
     QJsonParseError error{};
@@ -223,7 +233,7 @@ class Loader {
         auto* widget = new LabelWidget(parent);
         Adopt<TLabel>(name, widget);
         widget->SetAutoSize(properties.Bool("AutoSize", true));
-        widget->SetCaption(properties.String("Caption", {}));
+        widget->SetCaption(Caption(properties));
         return widget;
     }
 
@@ -242,7 +252,7 @@ class Loader {
     QWidget* CreateButton(const std::string& name, PropertyReader& properties, QWidget* parent) {
         auto* widget = new QPushButton(parent);
         TButton* button = Adopt<TButton>(name, widget);
-        widget->setText(properties.String("Caption", {}));
+        widget->setText(Caption(properties));
         // Enter on a focused button presses that button rather than the default
         // one. The default button itself is not auto-default: outside dialogs,
         // Qt takes the default mark and its look from an auto-default button
@@ -262,7 +272,7 @@ class Loader {
     QWidget* CreateCheckBox(const std::string& name, PropertyReader& properties, QWidget* parent) {
         auto* widget = new QCheckBox(parent);
         Adopt<TCheckBox>(name, widget);
-        widget->setText(properties.String("Caption", {}));
+        widget->setText(Caption(properties));
         widget->setChecked(properties.Bool("Checked", false));
         return widget;
     }
@@ -272,7 +282,7 @@ class Loader {
         // Auto-exclusive: the radio buttons of one parent form one group.
         auto* widget = new QRadioButton(parent);
         TRadioButton* radio = Adopt<TRadioButton>(name, widget);
-        widget->setText(properties.String("Caption", {}));
+        widget->setText(Caption(properties));
         // Only the selected button of a group is a tab stop.
         QObject::connect(widget, &QRadioButton::toggled, widget, [widget](bool checked) {
             widget->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
@@ -315,7 +325,7 @@ class Loader {
         auto* widget = new PanelWidget(parent);
         TPanel* panel = Adopt<TPanel>(name, widget);
         widget->SetOwner(panel);
-        widget->setText(properties.String("Caption", {}));
+        widget->setText(Caption(properties));
         const std::initializer_list<std::pair<const char*, TBevelCut>> cuts = {
             {"bvNone", TBevelCut::bvNone},
             {"bvLowered", TBevelCut::bvLowered},

@@ -2,6 +2,10 @@
 // copy, which Qt encodes or paints onto the printer's page.
 #include "toolkit/Pictures.h"
 
+#include "toolkit/Translation.h"
+
+#include <QCoreApplication>
+
 #include "toolkit/Forms.h"
 
 #include <QBuffer>
@@ -33,7 +37,7 @@ QImage ImageOf(const TBitmap& picture) {
 void PaintPage(QPrinter& printer, const QImage& image, const std::vector<std::string>& lines) {
     QPainter painter;
     if (!painter.begin(&printer))
-        throw std::runtime_error("Der Drucker lässt sich nicht öffnen.");
+        throw std::runtime_error(Translated("Der Drucker lässt sich nicht öffnen."));
     const QRect page = painter.viewport();
     const QFontMetrics metrics(painter.font(), &printer);
     const int lineHeight = metrics.lineSpacing();
@@ -47,7 +51,7 @@ void PaintPage(QPrinter& printer, const QImage& image, const std::vector<std::st
         y += lineHeight;
     }
     if (!painter.end())
-        throw std::runtime_error("Das Drucken ist misslungen.");
+        throw std::runtime_error(Translated("Das Drucken ist misslungen."));
 }
 
 } // namespace
@@ -57,7 +61,7 @@ std::string PngBytes(const TBitmap& picture) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!ImageOf(picture).save(&buffer, "PNG"))
-        throw std::runtime_error("Das Bild lässt sich nicht als PNG schreiben.");
+        throw std::runtime_error(Translated("Das Bild lässt sich nicht als PNG schreiben."));
     return bytes.toStdString();
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <cstdio>
@@ -117,6 +118,17 @@ void StartQtOrExit(const std::function<void()>& createApplication, int argc,
     for (const HeldMessage& held : heldMessages)
         PassOn(held);
     heldMessages.clear();
+}
+
+void InstallProgramTexts(QTranslator& qtTexts, QTranslator& ownTexts) {
+    if (cli::ProgramLanguage() == cli::Language::German) {
+        InstallGermanQtTexts(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        return;
+    }
+    // Built into the program: a translation that did not load is a broken build.
+    if (!ownTexts.load(QStringLiteral(":/i18n/wirrlauf_en.qm")) ||
+        !QCoreApplication::installTranslator(&ownTexts))
+        qWarning("the English texts of the window are missing from this build");
 }
 
 bool InstallGermanQtTexts(QTranslator& translator, const QString& directory) {

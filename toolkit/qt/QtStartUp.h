@@ -22,4 +22,9 @@ void StartQtOrExit(const std::function<void()>& createApplication, int argc,
 // holds none.
 bool InstallGermanQtTexts(QTranslator& translator, const QString& directory);
 
+// The texts of the program's language: in German Qt's German texts, in
+// English the program's own translation of its windows (Qt speaks English
+// by itself). Both translators must outlive the windows.
+void InstallProgramTexts(QTranslator& qtTexts, QTranslator& ownTexts);
+
 } // namespace tk

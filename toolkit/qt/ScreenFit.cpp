@@ -1,5 +1,7 @@
 #include "toolkit/qt/ScreenFit.h"
 
+#include "cli/Texts.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -92,12 +94,11 @@ bool LowerScaleToFit(const QString& formResource) {
     qputenv(kLoweredFrame,
             QByteArray::number(frame.left()) + ',' + QByteArray::number(frame.top()) + ',' +
                 QByteArray::number(frame.right()) + ',' + QByteArray::number(frame.bottom()));
-    std::fprintf(stderr,
-                 "%s: Das Fenster passt bei %d %% nicht auf den Bildschirm und wird mit %d %% "
-                 "gezeigt.\n",
-                 qPrintable(QCoreApplication::applicationName()),
-                 static_cast<int>(std::lround(scale * 100)),
-                 static_cast<int>(std::lround(fitting * 100)));
+    const std::string lowered =
+        cli::Say(cli::texts::WindowLowered, {QCoreApplication::applicationName().toStdString(),
+                                             std::to_string(std::lround(scale * 100)),
+                                             std::to_string(std::lround(fitting * 100))});
+    std::fprintf(stderr, "%s\n", lowered.c_str());
     return true;
 }
 

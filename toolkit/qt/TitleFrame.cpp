@@ -1,5 +1,9 @@
 #include "toolkit/qt/TitleFrame.h"
 
+#include "toolkit/Translation.h"
+
+#include <QCoreApplication>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -68,7 +72,7 @@ class TitleBar : public QWidget {
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(kButtonSize, kButtonSize);
-        button->setAccessibleName(QString::fromUtf8(name));
+        button->setAccessibleName(QCoreApplication::translate(WindowTexts, name));
         connect(button, &QToolButton::clicked, this, action);
         layout->addWidget(button);
     }

@@ -1,5 +1,9 @@
 #include "toolkit/qt/UpDown.h"
 
+#include "toolkit/Translation.h"
+
+#include <QCoreApplication>
+
 #include "toolkit/Controls.h"
 #include "toolkit/qt/WidgetCast.h"
 
@@ -42,9 +46,9 @@ void UpDownWidget::Configure(const UpDownSettings& settings, QLineEdit* associat
     associate_ = associate;
     if (associate_) {
         associate_->installEventFilter(this);
-        associate_->setAccessibleDescription(
-            QStringLiteral("Die Pfeiltasten nach oben und unten ändern den Wert um einen "
-                           "Schritt, Bild auf und Bild ab um zehn Schritte."));
+        associate_->setAccessibleDescription(QCoreApplication::translate(
+            WindowTexts, "Die Pfeiltasten nach oben und unten ändern den Wert um "
+                         "einen Schritt, Bild auf und Bild ab um zehn Schritte."));
     }
     SetPosition(settings.Position);
 }
