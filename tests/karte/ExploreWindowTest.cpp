@@ -157,6 +157,8 @@ TEST_F(ExploreWindowTest, ADraggedRectangleZoomsToItsCellsAndAClickStartsTheCell
     QStringList expected;
     for (const std::string& argument : karte::RunArguments(window.ViewSettings(), row))
         expected << QString::fromStdString(argument);
+    expected << "--sprache"
+             << "de"; // the map's own language
     EXPECT_EQ(started[0], expected);
     EXPECT_TRUE(window.StatusText().startsWith("wirrlauf gestartet – Winkel 1 = "));
 

@@ -66,8 +66,9 @@ TEST_F(EnglishWindowTest, EveryCaptionIsEnglishAndFitsItsControl) {
         ASSERT_NE(widget, nullptr);
         const QString english = TextOf(widget);
         // Only "dW/dt" and "Simulation" are the same words in both languages.
-        if (german != "dW/dt" && german != "Simulation")
+        if (german != "dW/dt" && german != "Simulation") {
             EXPECT_NE(english, german);
+        }
         EXPECT_FALSE(english.isEmpty());
         const int room = control.value("Width").toInt();
         if (qobject_cast<QLabel*>(widget)) {
