@@ -32,7 +32,7 @@ void TForm1::BuildSceneMenu() {
         item.OnClick = [this, speed = choice.Speed](tk::TObject*) { SpeedClick(speed); };
         speedItems_[static_cast<std::size_t>(choice.Speed)] = &item;
     }
-    SceneMenu.Items().Add("Vollbild", "F11").OnClick = [this](tk::TObject*) {
+    SceneMenu.Items().Add(tk::Translated("Vollbild"), "F11").OnClick = [this](tk::TObject*) {
         SetFullScreen(!FullScreen());
     };
     SceneMenu.Items().AddSeparator();

@@ -214,6 +214,10 @@ in %1 s</translation>
 <context>
     <name>karte::ExploreWindow</name>
     <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
         <source>Wirrlauf-Karte – Winkel 1 %1…%2°, Winkel 2 %3…%4°</source>
         <translation>Wirrlauf-Karte – angle 1 %1…%2°, angle 2 %3…%4°</translation>
     </message>
@@ -308,6 +312,65 @@ in %1 s</translation>
     <message>
         <source>Befehl kopiert: </source>
         <translation>Command copied: </translation>
+    </message>
+</context>
+<context>
+    <name>karte::SettingsPanel</name>
+    <message>
+        <source>Trennung</source>
+        <translation>Parting</translation>
+    </message>
+    <message>
+        <source>Überschlag</source>
+        <translation>Flip</translation>
+    </message>
+    <message>
+        <source>stufenlos</source>
+        <translation>smooth</translation>
+    </message>
+    <message>
+        <source>Dekaden</source>
+        <translation>decades</translation>
+    </message>
+    <message>
+        <source>&amp;Messung</source>
+        <translation>&amp;Measure</translation>
+    </message>
+    <message>
+        <source>&amp;Pendel</source>
+        <translation>&amp;Pendulum</translation>
+    </message>
+    <message>
+        <source>&amp;Variante</source>
+        <translation>&amp;Variant</translation>
+    </message>
+    <message>
+        <source>&amp;Dauer</source>
+        <translation>&amp;Duration</translation>
+    </message>
+    <message>
+        <source>&amp;Intervall</source>
+        <translation>&amp;Interval</translation>
+    </message>
+    <message>
+        <source>dω/dt &amp;1</source>
+        <translation>dω/dt &amp;1</translation>
+    </message>
+    <message>
+        <source>dω/dt &amp;2</source>
+        <translation>dω/dt &amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;Schwelle (Pixel)</source>
+        <translation>&amp;Threshold (pixels)</translation>
+    </message>
+    <message>
+        <source>&amp;Zellen quer</source>
+        <translation>&amp;Cells across</translation>
+    </message>
+    <message>
+        <source>&amp;Farben</source>
+        <translation>C&amp;olours</translation>
     </message>
 </context>
 </TS>

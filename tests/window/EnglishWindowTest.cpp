@@ -98,7 +98,7 @@ TEST_F(EnglishWindowTest, TheRunsButtonTheMenuAndTheTitleSpeakEnglish) {
         }
     }
     for (const char* english :
-         {"Speed", "Fast", "Real time", "Slow motion", "Save picture …", "Print …"})
+         {"Speed", "Fast", "Real time", "Slow motion", "Full screen", "Save picture …", "Print …"})
         EXPECT_TRUE(items.contains(QString::fromUtf8(english))) << english;
     Form1->SpeedClick(run::Speed::SlowMotion);
     EXPECT_EQ(Form1->Caption(), "Wirrlauf – Slow motion");

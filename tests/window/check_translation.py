@@ -31,13 +31,16 @@ for control in json.loads(Path(form).read_text(encoding="utf-8"))["Controls"]:
 
 # A call that hands German to the translation, with its adjacent literals.
 literal = r'"(?:[^"\\]|\\.)*"'
-# The map explorer's own Tr() translates in the context of its class.
+# The map explorer's files each have a Tr() that translates in their class's context.
 calls = re.compile(r'(?:\b(Translated|Tr)\(|translate\((WindowTexts|MapTexts),\s*)((?:\s*' + literal + r')+)')
-contexts = {"Translated": "Wirrlauf", "Tr": "karte::ExploreWindow", "WindowTexts": "Wirrlauf",
+contexts = {"Translated": "Wirrlauf", "Tr": None, "WindowTexts": "Wirrlauf",
             "MapTexts": "Wirrlauf-Karte"}
 for folder in folders:
     for path in Path(folder).rglob("*.cpp"):
         text = path.read_text(encoding="utf-8")
+        # A file's own Tr() names its context.
+        own = re.search(r'translate\("([^"]+)", text\)', text)
+        contexts["Tr"] = own.group(1) if own else None
         for match in calls.finditer(text):
             parts = re.findall(literal, match.group(3))
             german = "".join(bytes(p[1:-1], "utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
