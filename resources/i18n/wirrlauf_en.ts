@@ -214,6 +214,26 @@ in %1 s</translation>
 <context>
     <name>karte::ExploreWindow</name>
     <message>
+        <source>Karte öffnen</source>
+        <translation>Open map</translation>
+    </message>
+    <message>
+        <source>Karten von wirrlauf-karte (*.csv);;Alle Dateien (*)</source>
+        <translation>Maps of wirrlauf-karte (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen …</source>
+        <translation>&amp;Open …</translation>
+    </message>
+    <message>
+        <source>kann die Datei nicht lesen</source>
+        <translation>cannot read the file</translation>
+    </message>
+    <message>
+        <source>Geöffnet: </source>
+        <translation>Opened: </translation>
+    </message>
+    <message>
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
