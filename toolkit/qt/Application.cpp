@@ -1,6 +1,7 @@
 #include "toolkit/Forms.h"
 
 #include "toolkit/qt/FocusMarkStyle.h"
+#include "toolkit/qt/FullScreen.h"
 #include "toolkit/qt/QtStartUp.h"
 #include "toolkit/qt/ScreenFit.h"
 
@@ -187,7 +188,7 @@ void TApplication::HandleException(const std::string& message) noexcept {
         } else {
             QWidget* parent = QApplication::activeWindow();
             if (!parent && MainForm())
-                parent = MainForm()->Widget();
+                parent = DialogParent(MainForm()->Widget());
             QMessageBox::critical(parent, QCoreApplication::applicationName(),
                                   QString::fromStdString(message));
         }

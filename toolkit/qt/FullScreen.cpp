@@ -113,4 +113,11 @@ void FullScreenView::closeEvent(QCloseEvent* event) {
     event->setAccepted(!form_ || !Holds() || form_->close());
 }
 
+QWidget* DialogParent(QWidget* form) {
+    const QGraphicsProxyWidget* proxy = form->graphicsProxyWidget();
+    if (!proxy || !proxy->scene() || proxy->scene()->views().isEmpty())
+        return form;
+    return proxy->scene()->views().first();
+}
+
 } // namespace tk

@@ -46,4 +46,9 @@ class FullScreenView : public QGraphicsView {
     std::function<void()> leave_;
 };
 
+// Where a dialog of the form goes: over the form's window, or, full
+// screen, over the view. A dialog over the form itself would be drawn into
+// the view's scene, scaled, while parts of it opened windows of their own.
+QWidget* DialogParent(QWidget* form);
+
 } // namespace tk

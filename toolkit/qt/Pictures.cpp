@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include "toolkit/Forms.h"
+#include "toolkit/qt/FullScreen.h"
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -68,9 +69,9 @@ std::string PngBytes(const TBitmap& picture) {
 std::string AskPngFileName(TForm& parent, const std::string& title, const std::string& suggested) {
     if (ChooseSaveFile)
         return ChooseSaveFile(suggested);
-    return QFileDialog::getSaveFileName(parent.Widget(), QString::fromStdString(title),
-                                        QString::fromStdString(suggested),
-                                        QStringLiteral("PNG (*.png)"))
+    return QFileDialog::getSaveFileName(
+               DialogParent(parent.Widget()), QString::fromStdString(title),
+               QString::fromStdString(suggested), QStringLiteral("PNG (*.png)"))
         .toStdString();
 }
 
@@ -85,7 +86,7 @@ bool PrintPicture(TForm& parent, const std::string& jobName, const TBitmap& pict
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(file));
     } else {
-        QPrintDialog dialog(&printer, parent.Widget());
+        QPrintDialog dialog(&printer, DialogParent(parent.Widget()));
         if (dialog.exec() != QDialog::Accepted)
             return false;
     }
