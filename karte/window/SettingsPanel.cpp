@@ -1,5 +1,7 @@
 #include "karte/window/SettingsPanel.h"
 
+#include "karte/window/NumberBox.h"
+
 #include "run/RunStart.h"
 #include "trennung/Defaults.h"
 
@@ -16,8 +18,6 @@
 namespace karte {
 namespace {
 
-constexpr int Decimals = 3;
-
 QString Tr(const char* text) {
     return QCoreApplication::translate("karte::SettingsPanel", text);
 }
@@ -29,25 +29,16 @@ QComboBox* Choice(QWidget* parent, std::initializer_list<const char*> items) {
     return box;
 }
 
-QDoubleSpinBox* Number(QWidget* parent, run::FieldRange range, const QString& unit) {
-    auto* box = new QDoubleSpinBox(parent);
-    box->setRange(range.Min, range.Max);
-    box->setDecimals(Decimals);
-    box->setSuffix(QStringLiteral(" ") + unit);
-    box->setKeyboardTracking(false);
-    return box;
-}
-
 } // namespace
 
 SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
     measure_ = Choice(this, {"Trennung", "Überschlag"});
     pendulum_ = Choice(this, {"1", "2"});
     mode_ = Choice(this, {"1", "2"});
-    duration_ = Number(this, trennung::DurationRange, QStringLiteral("s"));
-    interval_ = Number(this, run::IntervalRange, QStringLiteral("ms"));
-    omega1_ = Number(this, run::AngularVelocityRange, QStringLiteral("rad/s"));
-    omega2_ = Number(this, run::AngularVelocityRange, QStringLiteral("rad/s"));
+    duration_ = new NumberBox(this, trennung::DurationRange, QStringLiteral("s"));
+    interval_ = new NumberBox(this, run::IntervalRange, QStringLiteral("ms"));
+    omega1_ = new NumberBox(this, run::AngularVelocityRange, QStringLiteral("rad/s"));
+    omega2_ = new NumberBox(this, run::AngularVelocityRange, QStringLiteral("rad/s"));
     threshold_ = Choice(this, {"1", "10", "100"});
     across_ = new QSpinBox(this);
     across_->setRange(1, LargestExploredSide);

@@ -9,6 +9,7 @@
 #include "karte/Workers.h"
 #include "karte/explore/View.h"
 #include "karte/window/ExploreView.h"
+#include "karte/window/NumberBox.h"
 
 #include "tests/karte/FakeWirrlauf.h"
 
@@ -301,6 +302,51 @@ TEST_F(ExploreWindowTest, ThePanelsSettingsMakeANewViewAndBackUndoesThem) {
     colours->setCurrentIndex(1);
     EXPECT_EQ(window.Computation().Current()->Options().Colours, karte::ColourScale::Decades);
     EXPECT_FALSE(window.Views().CanGoBack());
+}
+
+// The panel's numbers read as German writes them, without needless zeros,
+// and a typed text gives the view the very number the same option text
+// gives the command line, clamped alike.
+TEST_F(ExploreWindowTest, ThePanelsNumbersAreWrittenAndReadAsTheCommandLinesOptions) {
+    const std::pair<const char*, const char*> shown[] = {
+        {"Dauer", "2 s"}, {"Intervall", "20 ms"}, {"dω/dt 1", "0,5 rad/s"}, {"dω/dt 2", "0 rad/s"}};
+    for (const auto& [name, text] : shown) {
+        auto* box = Named<QDoubleSpinBox>(window, name);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text().toStdString(), text) << name;
+    }
+
+    struct Typed {
+        const char* Field;
+        const char* Option;
+        double karte::CellSettings::*Value;
+        const char* Text;
+    };
+    const Typed cases[] = {
+        {"Dauer", "--dauer", &karte::CellSettings::Duration, "2,5"},
+        {"Dauer", "--dauer", &karte::CellSettings::Duration, "0,5"}, // below the range
+        {"Dauer", "--dauer", &karte::CellSettings::Duration, "1e3"},
+        {"Intervall", "--intervall", &karte::CellSettings::Interval, "7.5"},
+        {"dω/dt 1", "--dwdt1", &karte::CellSettings::Omega1, "3,141592653589793"},
+        {"dω/dt 1", "--dwdt1", &karte::CellSettings::Omega1, "0,0000001234"},
+        {"dω/dt 2", "--dwdt2", &karte::CellSettings::Omega2, "-0,25"},
+        {"dω/dt 2", "--dwdt2", &karte::CellSettings::Omega2, "99"}, // above the range
+    };
+    for (const Typed& typed : cases) {
+        auto* box = Named<QDoubleSpinBox>(window, typed.Field);
+        ASSERT_TRUE(box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed.Text);
+        QTest::keyClick(box, Qt::Key_Return);
+        const std::string_view args[] = {typed.Option, typed.Text};
+        const karte::Parsed line = karte::ParseCellOptions(args);
+        ASSERT_NE(line.Todo, karte::Action::Fail) << line.Error;
+        EXPECT_EQ(window.ViewSettings().*typed.Value, line.Values.*typed.Value)
+            << typed.Field << " " << typed.Text;
+        EXPECT_EQ(window.Computation().Current()->Options().*typed.Value, line.Values.*typed.Value);
+        EXPECT_EQ(box->text(), karte::FieldNumberText(line.Values.*typed.Value) + box->suffix());
+    }
 }
 
 // A saved map of the options' own grid shows its cells at once: nothing
