@@ -59,7 +59,7 @@ inline constexpr Option WirrlaufOptions[] = {
      "bildschirmfüllend vergrößert; Esc oder F11 kehren zum Fenster zurück.",
      "Show the window FAKTOR times larger, 1 to 4 (such as 1.5), as a scaled screen does; "
      "where it does not fit the screen so, it is made just small enough to fit. In the "
-     "window, F11 (or \"Vollbild\" in the scene's context menu) shows its whole content "
+     "window, F11 (or \"Full screen\" in the scene's context menu) shows its whole content "
      "enlarged to fill the screen; Escape or F11 return to the window.",
      1, 4},
     LanguageOption,
