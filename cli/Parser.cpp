@@ -72,8 +72,8 @@ std::optional<std::string> ValueFault(const Option& option, std::string_view val
         const double number = run::FieldTextToValue(value, option.Min, option.Max);
         if (!run::FieldTextIsNumber(value) ||
             number != run::FieldTextToValue(value, -kUnbounded, kUnbounded))
-            return head + " ist keine Zahl von " + std::to_string(int(option.Min)) + " bis " +
-                   std::to_string(int(option.Max)) + ".";
+            return Say(texts::NotANumberFromTo,
+                       {head, std::to_string(int(option.Min)), std::to_string(int(option.Max))});
         return std::nullopt;
     }
     case Kind::Range: {

@@ -36,6 +36,7 @@
     X(Or, " oder ", " or ")                                                                        \
     X(NotAWholeNumber, "{} ist keine ganze Zahl von {} bis {}.",                                   \
       "{} is not a whole number from {} to {}.")                                                   \
+    X(NotANumberFromTo, "{} ist keine Zahl von {} bis {}.", "{} is not a number from {} to {}.")   \
     X(NotASize, "{} ist nicht {} mit je {} bis {}.", "{} is not {} with {} to {} each.")           \
     X(NotANumberList, "{} ist keine Liste von Zahlen (mit Dezimalpunkt, durch Kommas getrennt).",  \
       "{} is not a list of numbers (with a decimal point, separated by commas).")                  \

@@ -2,6 +2,8 @@
 // option of each kind.
 #include "cli/Parser.h"
 
+#include "cli/Language.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,6 +101,14 @@ TEST(Parser, ReadsEveryKindAndRefusesWhatItCannotTake) {
             line += std::string(arg) + ' ';
         EXPECT_EQ(Parse(Tool, c.Args).Fault, c.Fault) << line;
     }
+}
+
+// Every refusal speaks the program's language, the factor's bounds included.
+TEST(Parser, RefusesInEnglishToo) {
+    cli::UseLanguage(cli::Language::English);
+    EXPECT_EQ(Parse(Tool, {"--faktor", "5"}).Fault, "--faktor: “5” is not a number from 1 to 4.");
+    EXPECT_EQ(Parse(Tool, {"--ganz", "9"}).Fault, "--ganz: “9” is not a whole number from 1 to 8.");
+    cli::UseLanguage(cli::Language::German);
 }
 
 TEST(Parser, ValuesReadByTheirKindInTheOrderGiven) {
