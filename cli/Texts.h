@@ -2,8 +2,9 @@
 // The texts the three programs say on the command line, in their reports and
 // in the map window's status line, each in German and in English; "{}" marks
 // where a value goes, in order. What a file holds for other programs or for
-// print (CSV headers, JSON members, a map file's first line, the pictures) is
-// no text of this table: it stays the same in every language.
+// print (CSV headers, JSON members, a map file's first line) is no text of
+// this table: it stays the same in every language. The pictures' labels are:
+// a picture is read by people.
 //
 // One list, so that a test can go through every text of it.
 #include "cli/Text.h"
@@ -235,6 +236,53 @@
       "no map: the columns do not fit the measurement that the first line names")                  \
     X(CommentNamesNoOptions, "die erste Zeile nennt nicht die Optionen einer Karte: {}",           \
       "the first line does not name the options of a map: {}")                                     \
+    /* The picture of wirrlauf-trennung. */                                                        \
+    X(PlotTitle, "Wie schnell sich die beiden Doppelpendel trennen",                               \
+      "How fast the two double pendulums part")                                                    \
+    X(PlotStart, "Start: {}", "Start: {}")                                                         \
+    X(PlotLyapunov, "Lyapunov-Exponent {} 1/s: {}", "Lyapunov exponent {} 1/s: {}")                \
+    X(PlotFittedLine, "gestrichelt schräg: angepasste Gerade", "dashed, sloping: the fitted line") \
+    X(PlotModeOne, "Variante 1: 0,001 rad/s schneller", "Variant 1: 0.001 rad/s faster")           \
+    X(PlotModeTwo, "Variante 2: extended statt double", "Variant 2: extended, not double")         \
+    X(PlotCircles, "Kreise: wo die gezeichneten Kugeln zuerst 1, 10, 100 Pixel auseinander "      \
+      "stehen. Gezeichnet wird auf ganze Pixel gerundet,",                                         \
+      "Circles: where the drawn balls first stand 1, 10, 100 pixels apart. Drawing rounds to "     \
+      "whole pixels,")                                                                             \
+    X(PlotCirclesOffLine, "daher liegen die Kreise nicht auf der waagrechten Linie für 1 Pixel "   \
+      "wahren, ungerundeten Abstand.",                                                             \
+      "so the circles do not lie on the level line of 1 pixel of true, unrounded distance.")       \
+    X(PlotPixelsDrawn, "{} Pixel gezeichnet", "{} px drawn")                                       \
+    X(PlotOnePixel, "1 Pixel wahrer Abstand (ungerundet)", "1 pixel of true distance (unrounded)") \
+    X(PlotTimeAxis, "Zeit t (s)", "Time t (s)")                                                    \
+    X(PlotDistanceAxis, "Abstand im Zustandsraum (rad, rad/s)",                                    \
+      "Distance in state space (rad, rad/s)")                                                      \
+    X(PlotPanelTitle, "Trennzeit gegen die Störung (Variante 1, bis {} Pixel)",                    \
+      "Parting time against the perturbation (Variant 1, up to {} pixels)")                        \
+    X(PlotPerturbationAxis, "Störung δ des unteren Arms (rad/s)",                                  \
+      "Perturbation δ of the lower arm (rad/s)")                                                   \
+    X(PlotPartingAxis, "Trennzeit (s)", "Parting time (s)")                                        \
+    X(PlotTrend, "{} s je Faktor e, Zeit ∝ (1/δ)^{}: {}", "{} s per factor e, time ∝ (1/δ)^{}: {}")\
+    X(PlotTrendLogarithmic, "wie ln(1/δ), Chaos", "like ln(1/δ), chaos")                           \
+    X(PlotTrendPower, "wie eine Potenz, regulär", "like a power, regular")                         \
+    X(PlotUnparted, "offene Kreise am oberen Rand: keine Trennung in {} s",                        \
+      "open circles on the top edge: no parting within {} s")                                      \
+    /* The poster of wirrlauf-karte. */                                                            \
+    X(PosterFlipTitle, "Überschlag von Doppelpendel {}, ", "Flip of double pendulum {}, ")         \
+    X(PosterPartingTitle, "Trennung der Doppelpendel, ", "Parting of the pendulums, ")             \
+    X(PosterModeOne, "Variante 1 (0,001 rad/s schneller)", "Variant 1 (0.001 rad/s faster)")       \
+    X(PosterModeTwo, "Variante 2 (extended statt double)", "Variant 2 (extended, not double)")     \
+    X(PosterThreshold, "Schwelle {} Pixel, ", "Threshold {} pixels, ")                             \
+    X(PosterSettings, "dW/dt 1 = {} rad/s, dW/dt 2 = {} rad/s, Intervall {} ms, {} × {} Zellen",   \
+      "dW/dt 1 = {} rad/s, dW/dt 2 = {} rad/s, interval {} ms, {} × {} cells")                     \
+    X(PosterEnergyBound, "Energie reicht nicht zum Überschlag", "Energy too low to flip over")     \
+    X(PosterAngleOne, "Winkel 1 (°)", "Angle 1 (°)")                                               \
+    X(PosterAngleTwo, "Winkel 2 (°)", "Angle 2 (°)")                                               \
+    X(PosterFlipBar, "Überschlag nach … s", "Flip after … s")                                      \
+    X(PosterPartingBar, "Trennung nach … s", "Parting after … s")                                  \
+    X(PosterNoFlip, "kein Überschlag", "no flip")                                                  \
+    X(PosterNoFlipUntil, "bis {} s", "up to {} s")                                                 \
+    X(PosterNoParting, "trennt sich nicht", "does not part")                                       \
+    X(PosterNoPartingIn, "in {} s", "in {} s")                                                     \
     /* The map window's status line. */                                                            \
     X(CellPlace, "Winkel 1 = {}°, Winkel 2 = {}°", "angle 1 = {}°, angle 2 = {}°")                 \
     X(NoFlipUntil, "kein Überschlag bis {} s", "no flip up to {} s")                               \

@@ -1,5 +1,6 @@
 #include "karte/SvgPoster.h"
 
+#include "cli/Texts.h"
 #include "dynamics/Trig.h"
 #include "karte/AxisTicks.h"
 #include "karte/MapImage.h"
@@ -73,8 +74,9 @@ std::string Coord(double value) {
     return std::string(buffer, result.ptr);
 }
 
+// A figure as the program's language writes it, as the map window's status line does.
 std::string Shown(double value) {
-    return run::FormatNumber(value, 1, 6);
+    return cli::SayNumber(run::FormatNumber(value, 1, 6));
 }
 
 struct Box {
@@ -116,13 +118,14 @@ void WriteEnergyBound(std::ostream& out, const Settings& s, const X& x, const Y&
     if (s.Angle1.From < 0 && s.Angle1.To > 0 && s.Angle2.From < 0 && s.Angle2.To > 0)
         out << "<text x=\"" << Coord(x(0)) << "\" y=\"" << Coord(y(0) + 4) << "\" " << Font
             << " font-size=\"12\" text-anchor=\"middle\" fill=\"#000000\" stroke=\"#ffffff\" "
-               "stroke-width=\"3\" paint-order=\"stroke\">Energie reicht nicht zum Überschlag"
-               "</text>\n";
+               "stroke-width=\"3\" paint-order=\"stroke\">"
+            << cli::Say(cli::texts::PosterEnergyBound) << "</text>\n";
 }
 
 } // namespace
 
 bool WriteSvgPoster(std::ostream& out, const MapJob& job, const CellValues& values) {
+    using namespace cli::texts;
     const Settings& s = job.Options();
     const Grid& grid = job.Cells();
     const bool flips = s.Measurement == Measure::Flip;
@@ -144,16 +147,14 @@ bool WriteSvgPoster(std::ostream& out, const MapJob& job, const CellValues& valu
         << "<rect width=\"" << Width << "\" height=\"" << Height << "\" fill=\"#ffffff\"/>\n";
     out << "<g " << Font << " fill=\"#000000\">\n"
         << "<text x=\"" << Left << "\" y=\"32\" font-size=\"18\">"
-        << (flips ? "Überschlag von Doppelpendel " + std::to_string(s.Pendulum) + ", "
-                  : std::string("Trennung der Doppelpendel, "))
-        << (s.Mode == run::Mode::Variante1 ? "Variante 1 (0,001 rad/s schneller)"
-                                           : "Variante 2 (extended statt double)")
-        << "</text>\n"
+        << (flips ? cli::Say(PosterFlipTitle, {std::to_string(s.Pendulum)})
+                  : std::string(cli::Say(PosterPartingTitle)))
+        << cli::Say(s.Mode == run::Mode::Variante1 ? PosterModeOne : PosterModeTwo) << "</text>\n"
         << "<text x=\"" << Left << "\" y=\"56\" font-size=\"13\">"
-        << (flips ? std::string() : "Schwelle " + std::to_string(s.Threshold) + " Pixel, ")
-        << "dW/dt 1 = " << Shown(s.Omega1) << " rad/s, dW/dt 2 = " << Shown(s.Omega2)
-        << " rad/s, Intervall " << Shown(s.Interval) << " ms, " << grid.Width() << " × "
-        << grid.Height() << " Zellen</text>\n";
+        << (flips ? std::string() : cli::Say(PosterThreshold, {std::to_string(s.Threshold)}))
+        << cli::Say(PosterSettings, {Shown(s.Omega1), Shown(s.Omega2), Shown(s.Interval),
+                                     std::to_string(grid.Width()), std::to_string(grid.Height())})
+        << "</text>\n";
 
     out << "<image x=\"" << Coord(x0) << "\" y=\"" << Coord(y0) << "\" width=\"" << Coord(mapWidth)
         << "\" height=\"" << Coord(mapHeight)
@@ -187,10 +188,10 @@ bool WriteSvgPoster(std::ostream& out, const MapJob& job, const CellValues& valu
     }
     out << "</g>\n<g font-size=\"14\">\n"
         << "<text x=\"" << Coord(x0 + mapWidth / 2) << "\" y=\"" << Coord(bottom + 44)
-        << "\" text-anchor=\"middle\">Winkel 1 (°)</text>\n"
+        << "\" text-anchor=\"middle\">" << cli::Say(PosterAngleOne) << "</text>\n"
         << "<text x=\"24\" y=\"" << Coord(y0 + mapHeight / 2)
         << "\" text-anchor=\"middle\" transform=\"rotate(-90 24 " << Coord(y0 + mapHeight / 2)
-        << ")\">Winkel 2 (°)</text>\n</g>\n";
+        << ")\">" << cli::Say(PosterAngleTwo) << "</text>\n</g>\n";
 
     // The colour bar: the logarithmic scale from the first pass to the
     // duration, bottom to top, in thin slices.
@@ -199,7 +200,7 @@ bool WriteSvgPoster(std::ostream& out, const MapJob& job, const CellValues& valu
     const double barX = x0 + mapWidth + BarGap, barTop = Top + 40, barHeight = MapSide - 120;
     constexpr int Slices = 128;
     out << "<text x=\"" << Coord(barX) << "\" y=\"" << Coord(barTop - 14) << "\" font-size=\"13\">"
-        << (flips ? "Überschlag" : "Trennung") << " nach … s</text>\n";
+        << cli::Say(flips ? PosterFlipBar : PosterPartingBar) << "</text>\n";
     for (int slice = 0; slice < Slices; ++slice) {
         const Rgb colour = BarColour(s.Colours, (slice + 0.5) / Slices, first, last);
         char hex[8];
@@ -217,16 +218,17 @@ bool WriteSvgPoster(std::ostream& out, const MapJob& job, const CellValues& valu
         out << "<line x1=\"" << Coord(barX + BarWidth) << "\" y1=\"" << Coord(ty) << "\" x2=\""
             << Coord(barX + BarWidth + 5) << "\" y2=\"" << Coord(ty)
             << "\" stroke=\"#000000\"/>\n<text x=\"" << Coord(barX + BarWidth + 8) << "\" y=\""
-            << Coord(ty + 4) << "\">" << run::FormatNumber(t, 1, 3) << "</text>\n";
+            << Coord(ty + 4) << "\">" << cli::SayNumber(run::FormatNumber(t, 1, 3)) << "</text>\n";
     }
     const double legendY = barTop + barHeight + 30;
     out << "</g>\n<rect x=\"" << Coord(barX) << "\" y=\"" << Coord(legendY) << "\" width=\""
         << BarWidth << "\" height=\"" << BarWidth << "\" fill=\"#ffffff\" stroke=\"#000000\"/>\n"
         << "<text x=\"" << Coord(barX) << "\" y=\"" << Coord(legendY + BarWidth + 18)
-        << "\" font-size=\"12\">" << (flips ? "kein Überschlag" : "trennt sich nicht")
+        << "\" font-size=\"12\">" << cli::Say(flips ? PosterNoFlip : PosterNoParting)
         << "</text>\n<text x=\"" << Coord(barX) << "\" y=\"" << Coord(legendY + BarWidth + 34)
-        << "\" font-size=\"12\">" << (flips ? "bis " : "in ") << Shown(s.Duration)
-        << " s</text>\n</g>\n</svg>\n";
+        << "\" font-size=\"12\">"
+        << cli::Say(flips ? PosterNoFlipUntil : PosterNoPartingIn, {Shown(s.Duration)})
+        << "</text>\n</g>\n</svg>\n";
     return true;
 }
 

@@ -15,8 +15,8 @@ std::string Number(double value, unsigned char decimals);
 // A size that may span many decades: three significant digits at most.
 std::string Size(double value);
 
-// "Winkel 1 = 45°, dW/dt 1 = 1 rad/s, Winkel 2 = 135°, dW/dt 2 = 0 rad/s, Intervall 10 ms";
-// the picture says it in German in every language, as every file stays the same.
+// "Winkel 1 = 45°, dW/dt 1 = 1 rad/s, Winkel 2 = 135°, dW/dt 2 = 0 rad/s, Intervall 10 ms",
+// in the given language with its decimal mark.
 std::string StartText(const run::StartValues& start,
                       cli::Language language = cli::Language::German);
 // "0,3409 ± 0,0096": the exponent and its uncertainty, in 1/s.

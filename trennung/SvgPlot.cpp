@@ -1,5 +1,6 @@
 #include "trennung/SvgPlot.h"
 
+#include "cli/Texts.h"
 #include "run/NumericFields.h"
 #include "trennung/Figures.h"
 
@@ -32,6 +33,11 @@ constexpr const char* DarkBlue = "#000080";
 constexpr const char* DarkRed = "#800000";
 constexpr const char* Font = "font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\"";
 constexpr const char* SmallFont = "font-family=\"DejaVu Sans, sans-serif\" font-size=\"10\"";
+
+// A figure as the report in the program's language writes it.
+std::string Said(double value, unsigned char decimals) {
+    return cli::SayNumber(Number(value, decimals));
+}
 
 // Coordinates with two decimals, whatever the locale.
 std::string Coord(double value) {
@@ -143,35 +149,36 @@ void WriteGrid(std::ostream& out, const Axes& axes) {
     const double step = TimeTickStep(axes.Duration);
     for (double t = 0; t <= axes.Duration + step * 1e-9; t += step) {
         out << "<text x=\"" << Coord(axes.X(t)) << "\" y=\"" << Top + PlotHeight + 18
-            << "\" text-anchor=\"middle\">" << run::FormatNumber(t, 1, 3) << "</text>\n";
+            << "\" text-anchor=\"middle\">" << Said(t, 3) << "</text>\n";
     }
     out << "<text x=\"" << Left + PlotWidth / 2 << "\" y=\"" << Height - 16
-        << "\" text-anchor=\"middle\">Zeit t (s)</text>\n"
+        << "\" text-anchor=\"middle\">" << cli::Say(cli::texts::PlotTimeAxis) << "</text>\n"
         << "<text x=\"18\" y=\"" << Top + PlotHeight / 2 << "\" text-anchor=\"middle\" "
-        << "transform=\"rotate(-90 18 " << Top + PlotHeight / 2
-        << ")\">Abstand im Zustandsraum (rad, rad/s)</text>\n"
+        << "transform=\"rotate(-90 18 " << Top + PlotHeight / 2 << ")\">"
+        << cli::Say(cli::texts::PlotDistanceAxis) << "</text>\n"
         << "</g>\n";
 }
 
 void WriteHeading(std::ostream& out, const Settings& settings, const Findings& f) {
-    const run::StartValues& s = settings.Start;
+    using namespace cli::texts;
     const LyapunovEstimate& l = f.Lyapunov;
     out << "<g " << Font << " fill=\"#000000\">\n"
-        << "<text x=\"" << Left << "\" y=\"22\" font-size=\"14\">Wie schnell sich die beiden "
-        << "Doppelpendel trennen</text>\n"
-        << "<text x=\"" << Left << "\" y=\"42\">Start: " << StartText(s) << "</text>\n"
-        << "<text x=\"" << Left << "\" y=\"62\">Lyapunov-Exponent " << LyapunovText(l)
-        << " 1/s: " << (f.Chaotic ? "chaotisch" : "regulär") << "</text>\n"
-        << "<text x=\"" << Left + PlotWidth << "\" y=\"62\" text-anchor=\"end\">gestrichelt "
-        << "schräg: angepasste Gerade</text>\n"
-        << "<text x=\"" << Left << "\" y=\"82\" fill=\"" << Blue
-        << "\">Variante 1: 0,001 rad/s schneller</text>\n"
-        << "<text x=\"" << Left + 260 << "\" y=\"82\" fill=\"" << Red
-        << "\">Variante 2: extended statt double</text>\n"
-        << "<text x=\"" << Left << "\" y=\"102\">Kreise: wo die gezeichneten Kugeln zuerst "
-        << "1, 10, 100 Pixel auseinander stehen. Gezeichnet wird auf ganze Pixel gerundet,</text>\n"
-        << "<text x=\"" << Left << "\" y=\"116\">daher liegen die Kreise nicht auf der "
-        << "waagrechten Linie für 1 Pixel wahren, ungerundeten Abstand.</text>\n"
+        << "<text x=\"" << Left << "\" y=\"22\" font-size=\"14\">" << cli::Say(PlotTitle)
+        << "</text>\n"
+        << "<text x=\"" << Left << "\" y=\"42\">"
+        << cli::Say(PlotStart, {StartText(settings.Start, cli::ProgramLanguage())}) << "</text>\n"
+        << "<text x=\"" << Left << "\" y=\"62\">"
+        << cli::Say(PlotLyapunov,
+                    {cli::SayNumber(LyapunovText(l)), cli::Say(f.Chaotic ? Chaotic : Regular)})
+        << "</text>\n"
+        << "<text x=\"" << Left + PlotWidth << "\" y=\"62\" text-anchor=\"end\">"
+        << cli::Say(PlotFittedLine) << "</text>\n"
+        << "<text x=\"" << Left << "\" y=\"82\" fill=\"" << Blue << "\">" << cli::Say(PlotModeOne)
+        << "</text>\n"
+        << "<text x=\"" << Left + 260 << "\" y=\"82\" fill=\"" << Red << "\">"
+        << cli::Say(PlotModeTwo) << "</text>\n"
+        << "<text x=\"" << Left << "\" y=\"102\">" << cli::Say(PlotCircles) << "</text>\n"
+        << "<text x=\"" << Left << "\" y=\"116\">" << cli::Say(PlotCirclesOffLine) << "</text>\n"
         << "</g>\n";
 }
 
@@ -197,7 +204,7 @@ void WriteFitAndPartings(std::ostream& out, const Axes& axes, const Measurement&
             << "stroke=\"" << colour << "\" stroke-width=\"1.5\"/>\n"
             << "<text x=\"" << Coord(x - 6) << "\" y=\"" << Coord(y - 6)
             << "\" text-anchor=\"end\" " << SmallFont << " fill=\"" << colour << "\">"
-            << Number(PixelLevels[level], 0) << " Pixel gezeichnet</text>\n";
+            << cli::Say(cli::texts::PlotPixelsDrawn, {Said(PixelLevels[level], 0)}) << "</text>\n";
     }
 }
 
@@ -229,8 +236,8 @@ void WritePerturbationPanel(std::ostream& out, const Measurement& m, const Findi
     const auto py = [&](double time) { return top + PanelPlotHeight * (1 - time / axisEnd); };
     out << "<g " << Font << " fill=\"#000000\">\n"
         << "<text x=\"" << Left << "\" y=\"" << PanelTop + 20 << "\" font-size=\"14\">"
-        << "Trennzeit gegen die Störung (Variante 1, bis " << Number(PerturbationPartingPixels, 0)
-        << " Pixel)</text>\n";
+        << cli::Say(cli::texts::PlotPanelTitle, {Said(PerturbationPartingPixels, 0)})
+        << "</text>\n";
     for (int decade = static_cast<int>(low); decade <= static_cast<int>(high); ++decade) {
         const std::string exponent = (decade > 0 ? "−" : "") + std::to_string(std::abs(decade));
         out << "<text x=\"" << Coord(px(std::pow(10.0, -decade))) << "\" y=\""
@@ -239,26 +246,27 @@ void WritePerturbationPanel(std::ostream& out, const Measurement& m, const Findi
     }
     for (double t = 0; t <= axisEnd + step * 1e-9; t += step) {
         out << "<text x=\"" << Left - 8 << "\" y=\"" << Coord(py(t) + 4)
-            << "\" text-anchor=\"end\">" << Number(t, 3) << "</text>\n";
+            << "\" text-anchor=\"end\">" << Said(t, 3) << "</text>\n";
     }
     const int middle = PanelPlotTop + PanelPlotHeight / 2;
     out << "<text x=\"" << Left + PlotWidth / 2 << "\" y=\"" << PanelTop + PanelHeight - 16
-        << "\" text-anchor=\"middle\">Störung δ des unteren Arms (rad/s)</text>\n"
+        << "\" text-anchor=\"middle\">" << cli::Say(cli::texts::PlotPerturbationAxis) << "</text>\n"
         << "<text x=\"18\" y=\"" << middle << "\" text-anchor=\"middle\" transform=\"rotate(-90 18 "
-        << middle << ")\">Trennzeit (s)</text>\n";
+        << middle << ")\">" << cli::Say(cli::texts::PlotPartingAxis) << "</text>\n";
     if (f.Trend) {
+        using namespace cli::texts;
         out << "<text x=\"" << Left << "\" y=\"" << PanelTop + 40 << "\">"
-            << SecondsPerEFoldText(*f.Trend) << " s je Faktor e, Zeit ∝ (1/δ)^"
-            << PowerText(*f.Trend) << ": "
-            << (f.Trend->Logarithmic ? "wie ln(1/δ), Chaos" : "wie eine Potenz, regulär")
+            << cli::Say(PlotTrend,
+                        {cli::SayNumber(SecondsPerEFoldText(*f.Trend)),
+                         cli::SayNumber(PowerText(*f.Trend)),
+                         cli::Say(f.Trend->Logarithmic ? PlotTrendLogarithmic : PlotTrendPower)})
             << "</text>\n";
     }
     const bool anyUnparted = std::any_of(f.Perturbations.begin(), f.Perturbations.end(),
                                          [](const PerturbationParting& p) { return !p.Pass; });
     if (anyUnparted) {
-        out << "<text x=\"" << Left << "\" y=\"" << PanelTop + 60
-            << "\">offene Kreise am oberen Rand: keine Trennung in " << Number(duration, 2)
-            << " s</text>\n";
+        out << "<text x=\"" << Left << "\" y=\"" << PanelTop + 60 << "\">"
+            << cli::Say(cli::texts::PlotUnparted, {Said(duration, 2)}) << "</text>\n";
     }
     out << "</g>\n";
     for (const PerturbationParting& p : f.Perturbations) {
@@ -288,7 +296,7 @@ void WriteSvg(std::ostream& out, const Settings& settings, const Measurement& m,
         << "\" y2=\"" << pixelY << "\" stroke=\"#000000\" stroke-dasharray=\"6 4\"/>\n"
         << "<text x=\"" << Left + PlotWidth - 4 << "\" y=\""
         << Coord(axes.Y(std::log10(m.OnePixel)) - 5) << "\" text-anchor=\"end\" " << Font << ">"
-        << "1 Pixel wahrer Abstand (ungerundet)</text>\n";
+        << cli::Say(cli::texts::PlotOnePixel) << "</text>\n";
     WriteTrace(out, axes, m.Times, m.Variante1, Blue);
     WriteTrace(out, axes, m.Times, m.Variante2, Red);
     WriteFitAndPartings(out, axes, m, m.Variante1, f.Variante1, DarkBlue);
