@@ -1,6 +1,7 @@
 // What the plot says and how the report agrees with it: the circles named,
 // every figure to the report's digits, a time axis that fits the partings,
 // and the remark on a fit that disagrees with the exponent.
+#include "cli/Language.h"
 #include "trennung/Report.h"
 #include "trennung/SvgPlot.h"
 
@@ -79,24 +80,34 @@ TEST(SvgFigures, TheCirclesSayTheyMarkDrawnPixels) {
     EXPECT_NE(svg.find("1 Pixel wahrer Abstand (ungerundet)"), std::string::npos);
 }
 
-TEST(SvgFigures, EveryFigureHasTheReportsDigits) {
+TEST(SvgFigures, EveryFigureHasTheReportsDigitsInEitherLanguage) {
     struct Figures {
+        cli::Language Language;
         double Exponent, Uncertainty;
         bool Chaotic;
-        const char* Shown;
+        const char* InPlot;   // the heading's exponent
+        const char* InReport; // the report's
+        std::vector<const char*> InBoth;
     };
+    const std::vector<const char*> german = {"4,877", "0,123", "Winkel 1 = 45°, dW/dt 1 = 1 rad/s"};
+    const std::vector<const char*> english = {"4.877", "0.123", "Angle 1 = 45°, dW/dt 1 = 1 rad/s"};
     const Figures cases[] = {
-        {0.34093, 0.00958, true, "0,3409 ± 0,0096"},
-        {0.00047, 0.00021, false, "0,0005 ± 0,0002"}, // a regular start
+        {cli::Language::German, 0.34093, 0.00958, true, "Lyapunov-Exponent 0,3409 ± 0,0096 1/s",
+         "  0,3409 ± 0,0096 pro Sekunde", german},
+        // a regular start
+        {cli::Language::German, 0.00047, 0.00021, false, "Lyapunov-Exponent 0,0005 ± 0,0002 1/s",
+         "  0,0005 ± 0,0002 pro Sekunde", german},
+        {cli::Language::English, 0.34093, 0.00958, true, "Lyapunov exponent 0.3409 ± 0.0096 1/s",
+         "  0.3409 ± 0.0096 per second", english},
     };
     for (const Figures& f : cases) {
+        cli::UseLanguage(f.Language);
         const Case c = Chaotic(f.Exponent, f.Uncertainty, f.Chaotic);
         const std::string svg = Svg(c), report = Report(c);
-        EXPECT_NE(svg.find(std::string("Lyapunov-Exponent ") + f.Shown + " 1/s"), std::string::npos)
-            << f.Shown;
-        EXPECT_NE(report.find(std::string("  ") + f.Shown + " pro Sekunde"), std::string::npos)
-            << f.Shown;
-        for (const char* figure : {"4,877", "0,123", "Winkel 1 = 45°, dW/dt 1 = 1 rad/s"}) {
+        cli::UseLanguage(cli::Language::German);
+        EXPECT_NE(svg.find(f.InPlot), std::string::npos) << f.InPlot;
+        EXPECT_NE(report.find(f.InReport), std::string::npos) << f.InReport;
+        for (const char* figure : f.InBoth) {
             EXPECT_NE(svg.find(figure), std::string::npos) << figure;
             EXPECT_NE(report.find(figure), std::string::npos) << figure;
         }
