@@ -146,8 +146,11 @@ ExploreWindow::ExploreWindow(const Settings& start, int threads, const ShownMap*
     connect(&timer_, &QTimer::timeout, this, [this] { Refresh(); });
     timer_.start(RefreshEvery);
     ShowCurrent();
-    ShowStatus(Tr("Rechteck ziehen, Mausrad oder +/− zoomt; Alt+← zurück, Pos1 ganze Ebene; ein "
-                  "Klick oder Eingabe startet wirrlauf mit der Zelle."));
+    // Short enough to stay whole beside a large view's progress; the whole
+    // story is its tooltip, and the Ansicht menu shows the keys.
+    ShowStatus(Tr("Ziehen, Mausrad oder +/− zoomt; Alt+← zurück; Klick startet wirrlauf"));
+    status_->setToolTip(Tr("Rechteck ziehen, Mausrad oder +/− zoomt; Alt+← zurück, Pos1 ganze "
+                           "Ebene; ein Klick oder Eingabe startet wirrlauf mit der Zelle."));
     resize(StartSize);
     view_->setFocus();
 }

@@ -294,6 +294,10 @@ in %1 s</translation>
         <translation>Zoom &amp;out (−)</translation>
     </message>
     <message>
+        <source>Ziehen, Mausrad oder +/− zoomt; Alt+← zurück; Klick startet wirrlauf</source>
+        <translation>Drag, wheel or +/− zooms; Alt+← back; a click starts wirrlauf</translation>
+    </message>
+    <message>
         <source>Rechteck ziehen, Mausrad oder +/− zoomt; Alt+← zurück, Pos1 ganze Ebene; ein Klick oder Eingabe startet wirrlauf mit der Zelle.</source>
         <translation>Drag a rectangle, the mouse wheel or +/− zooms; Alt+← back, Home the whole plane; a click or Enter starts wirrlauf with the cell.</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "karte/DataFile.h"
 #include "karte/MapImage.h"
 #include "karte/MapOrigin.h"
+#include "karte/Progress.h"
 #include "karte/Workers.h"
 #include "karte/explore/View.h"
 #include "karte/window/ExploreView.h"
@@ -16,7 +17,10 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -346,6 +350,32 @@ TEST_F(ExploreWindowTest, ThePanelsNumbersAreWrittenAndReadAsTheCommandLinesOpti
             << typed.Field << " " << typed.Text;
         EXPECT_EQ(window.Computation().Current()->Options().*typed.Value, line.Values.*typed.Value);
         EXPECT_EQ(box->text(), karte::FieldNumberText(line.Values.*typed.Value) + box->suffix());
+    }
+}
+
+// At the window's first size the hint on the left and a large view's
+// progress on the right are both whole; the hint's full text is its tooltip.
+TEST_F(ExploreWindowTest, TheStatusLinesHintAndProgressAreBothReadable) {
+    const QString progress = QString::fromStdString(
+        karte::ProgressText(1234567, 4194304, 12345, std::chrono::seconds(100)));
+    QLabel* hint = nullptr;
+    QLabel* counting = nullptr;
+    for (QLabel* label : window.statusBar()->findChildren<QLabel*>()) {
+        if (label->text() == window.StatusText())
+            hint = label;
+        else
+            counting = label;
+    }
+    ASSERT_TRUE(hint && counting);
+    EXPECT_FALSE(hint->toolTip().isEmpty());
+    window.Refresh();
+    counting->setText(progress);
+    window.statusBar()->layout()->activate();
+    QTest::qWait(1);
+    for (QLabel* label : {hint, counting}) {
+        EXPECT_GE(label->contentsRect().width(),
+                  label->fontMetrics().horizontalAdvance(label->text()))
+            << label->text().toStdString();
     }
 }
 
