@@ -5,14 +5,15 @@
 //   and against the mean time of one of them;
 // - the stop of a left view's running cells, from the view change until no
 //   worker computes one of them, against the time of one such cell to its end;
-// - the window's copy of a view's cells into its picture, none done yet (each
-//   cell looks through all its blocks), against the 100 ms in which the
-//   window answers the user; the window waits 4 copies' time between them.
+// - the window's copy of a view's cells into its picture while it is
+//   computed, against the whole view drawn anew in the same run and against
+//   the 100 ms in which the window answers the user; the window waits 4
+//   copies' time between them.
 #include "karte/Cells.h"
 #include "karte/Workers.h"
 #include "karte/explore/Explorer.h"
 #include "karte/explore/Passes.h"
-#include "karte/window/ExploreWindow.h"
+#include "karte/window/PictureCopy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,10 @@ namespace {
 
 namespace explore = karte::explore;
 using Clock = std::chrono::steady_clock;
+
+// Cells finished between two of the window's copies of a large view: more
+// than all cores finish in the time between them.
+constexpr std::size_t FinishedBetweenCopies = 500;
 
 double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
@@ -123,17 +128,42 @@ BENCHMARK(BM_StopAfterViewChange)->UseManualTime()->Unit(benchmark::kMicrosecond
 void BM_PictureCopy(benchmark::State& bench) {
     karte::Settings view;
     view.Width = view.Height = static_cast<int>(bench.range(0));
-    const explore::ViewWork work(
-        view,
-        std::make_shared<karte::CellValues>(static_cast<std::size_t>(view.Width) * view.Height), 1);
-    const auto start = Clock::now();
-    for (auto _ : bench)
-        benchmark::DoNotOptimize(karte::ViewPicture(work));
-    const double copy = Seconds(Clock::now() - start) / static_cast<double>(bench.iterations());
-    bench.counters["cells"] = static_cast<double>(work.Total());
+    auto values =
+        std::make_shared<karte::CellValues>(static_cast<std::size_t>(view.Width) * view.Height);
+    const auto work = std::make_shared<const explore::ViewWork>(view, values, 1);
+    const std::vector<std::uint32_t> order = explore::PassOrder(view.Width, view.Height, *values);
+    const std::size_t passes = work->Job().Times().size();
+
+    // The whole view drawn, as for a view just shown.
+    constexpr int WholeCopies = 5;
+    const auto wholeStart = Clock::now();
+    for (int i = 0; i < WholeCopies; ++i)
+        benchmark::DoNotOptimize(karte::PictureCopy().Update(work));
+    const double whole = Seconds(Clock::now() - wholeStart) / WholeCopies;
+
+    // The window's copies while the view is computed: some cells finished
+    // since the last, spread over the view by the passes' order, and the
+    // last picture still held by the widget.
+    karte::PictureCopy kept;
+    QImage shown = kept.Update(work);
+    std::size_t done = 0;
+    double copies = 0;
+    for (auto _ : bench) {
+        for (std::size_t i = 0; i < FinishedBetweenCopies && done < order.size(); ++i, ++done)
+            values->Set(order[done], static_cast<std::int32_t>(done % passes));
+        const auto start = Clock::now();
+        shown = kept.Update(work);
+        const double seconds = Seconds(Clock::now() - start);
+        bench.SetIterationTime(seconds);
+        copies += seconds;
+    }
+    const double copy = copies / static_cast<double>(bench.iterations());
+    bench.counters["cells"] = static_cast<double>(work->Total());
+    bench.counters["whole_ms"] = whole * 1e3;
+    bench.counters["copy_per_whole"] = copy / whole;
     bench.counters["copy_per_100ms"] = copy / 0.1;
 }
-BENCHMARK(BM_PictureCopy)->Arg(256)->Arg(2048)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureCopy)->Arg(256)->Arg(2048)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -23,15 +23,28 @@ std::vector<std::uint32_t> PassOrder(int width, int height, const CellValues& va
     return order;
 }
 
-std::int32_t ShownValue(const CellValues& values, int width, std::size_t cell) {
+namespace {
+
+template <class Get>
+std::int32_t ShownValueOf(const Get& get, int width, std::size_t cell) {
     const int column = static_cast<int>(cell % width), row = static_cast<int>(cell / width);
     for (int block = 1; block <= CoarsestBlock; block *= 2) {
         const std::size_t start =
             static_cast<std::size_t>(row - row % block) * width + (column - column % block);
-        if (const std::int32_t value = values.Get(start); value != NotDone)
+        if (const std::int32_t value = get(start); value != NotDone)
             return value;
     }
     return NotDone;
+}
+
+} // namespace
+
+std::int32_t ShownValue(const CellValues& values, int width, std::size_t cell) {
+    return ShownValueOf([&](std::size_t at) { return values.Get(at); }, width, cell);
+}
+
+std::int32_t ShownValue(std::span<const std::int32_t> values, int width, std::size_t cell) {
+    return ShownValueOf([&](std::size_t at) { return values[at]; }, width, cell);
 }
 
 bool FirstPictureDone(const CellValues& values, int width, int height) {

@@ -7,6 +7,7 @@
 #include "karte/Cells.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace karte::explore {
@@ -22,6 +23,8 @@ std::vector<std::uint32_t> PassOrder(int width, int height, const CellValues& va
 // What a cell shows while its view is computed: its own value when it is
 // done, else that of the finest done cell whose block holds it, else NotDone.
 std::int32_t ShownValue(const CellValues& values, int width, std::size_t cell);
+// The same from a copy of the values.
+std::int32_t ShownValue(std::span<const std::int32_t> values, int width, std::size_t cell);
 
 // Whether the first pass is done: every cell of a block of 8 has its value.
 bool FirstPictureDone(const CellValues& values, int width, int height);

@@ -6,7 +6,6 @@
 #include "karte/MapOrigin.h"
 #include "karte/Progress.h"
 #include "karte/SvgPoster.h"
-#include "karte/explore/Passes.h"
 #include "karte/explore/View.h"
 #include "karte/window/ExploreView.h"
 #include "karte/window/MapPainting.h"
@@ -37,9 +36,6 @@ constexpr std::chrono::milliseconds RefreshEvery{50};
 constexpr QSize StartSize(1040, 660);
 // How many times as long as the last copy of the picture the next waits.
 constexpr int PictureSpacing = 4;
-// Cells not computed yet, nor any cell whose block holds them: a grey that
-// no colour of the scale has.
-constexpr Rgb NotDoneColour{170, 170, 170};
 // What Befehl kopieren names when the view was not saved as data yet.
 constexpr const char* DefaultDataName = "karte.csv";
 
@@ -48,21 +44,6 @@ QString Tr(const char* text) {
 }
 
 } // namespace
-
-QImage ViewPicture(const explore::ViewWork& work) {
-    const Settings& view = work.Options();
-    QImage picture(view.Width, view.Height, QImage::Format_RGB32);
-    for (int row = 0; row < view.Height; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(row));
-        for (int column = 0; column < view.Width; ++column) {
-            const std::int32_t value = explore::ShownValue(
-                work.Values(), view.Width, static_cast<std::size_t>(row) * view.Width + column);
-            const Rgb colour = value == NotDone ? NotDoneColour : CellColour(work.Job(), value);
-            line[column] = qRgb(colour.R, colour.G, colour.B);
-        }
-    }
-    return picture;
-}
 
 QString ViewTitle(const CellSettings& view) {
     return Tr("Wirrlauf-Karte – Winkel 1 %1…%2°, Winkel 2 %3…%4°")
@@ -257,7 +238,7 @@ void ExploreWindow::Refresh() {
     // A large view's copy takes a while: the window waits a few times as
     // long before the next, so that most of its time is the user's.
     if (work != shown_ || (done != shownDone_ && now >= nextPicture_)) {
-        view_->SetPicture(work->Options(), work->Job().Times(), ViewPicture(*work));
+        view_->SetPicture(work->Options(), work->Job().Times(), picture_.Update(work));
         nextPicture_ = now + PictureSpacing * (std::chrono::steady_clock::now() - now);
         shown_ = work;
         shownDone_ = done;

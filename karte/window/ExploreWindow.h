@@ -7,6 +7,7 @@
 #include "karte/explore/Explorer.h"
 #include "karte/explore/History.h"
 #include "karte/window/MapWindow.h"
+#include "karte/window/PictureCopy.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -92,14 +93,11 @@ class ExploreWindow : public QMainWindow {
     QAction* forward_;
     QTimer timer_;
     std::shared_ptr<const explore::ViewWork> shown_;
+    PictureCopy picture_;
     std::size_t shownDone_ = 0;
     std::chrono::steady_clock::time_point nextPicture_;
     std::optional<std::size_t> pointed_;
 };
-
-// The picture of a view as far as it is computed, one pixel a cell: a cell
-// not done yet shows the finest done cell whose block holds it, else grey.
-QImage ViewPicture(const explore::ViewWork& work);
 
 // "Wirrlauf-Karte – Winkel 1 −180…180°, Winkel 2 −180…180°".
 QString ViewTitle(const CellSettings& view);

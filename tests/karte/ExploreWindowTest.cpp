@@ -8,9 +8,11 @@
 #include "karte/MapOrigin.h"
 #include "karte/Progress.h"
 #include "karte/Workers.h"
+#include "karte/explore/Passes.h"
 #include "karte/explore/View.h"
 #include "karte/window/ExploreView.h"
 #include "karte/window/NumberBox.h"
+#include "karte/window/PictureCopy.h"
 
 #include "tests/karte/FakeWirrlauf.h"
 
@@ -377,6 +379,32 @@ TEST_F(ExploreWindowTest, TheStatusLinesHintAndProgressAreBothReadable) {
                   label->fontMetrics().horizontalAdvance(label->text()))
             << label->text().toStdString();
     }
+}
+
+// A picture brought up to date block by block equals one drawn whole, as
+// the cells finish in the passes' order, a few at a time, on a view whose
+// sides are no multiples of the blocks.
+TEST(PictureCopy, RedrawingTheChangedBlocksEqualsDrawingTheWholeView) {
+    karte::Settings view = Options();
+    view.Width = 21;
+    view.Height = 11;
+    auto values = std::make_shared<karte::CellValues>(static_cast<std::size_t>(21) * 11);
+    const auto work = std::make_shared<const explore::ViewWork>(view, values, 1);
+    const std::vector<std::uint32_t> order = explore::PassOrder(21, 11, *values);
+    karte::PictureCopy kept;
+    kept.Update(work);
+    // Values of every pass, and cells not parted.
+    const auto passes = static_cast<std::int32_t>(work->Job().Times().size());
+    for (std::size_t done = 0; done < order.size();) {
+        for (const std::size_t next = std::min(done + 7, order.size()); done < next; ++done)
+            values->Set(order[done], static_cast<std::int32_t>(done % (passes + 1)) - 1);
+        const QImage updated = kept.Update(work);
+        EXPECT_EQ(updated, karte::PictureCopy().Update(work)) << done << " cells done";
+    }
+    // Another view is drawn whole, whatever the last one held.
+    auto other = std::make_shared<const explore::ViewWork>(
+        view, std::make_shared<karte::CellValues>(values->Size()), 2);
+    EXPECT_EQ(kept.Update(other), karte::PictureCopy().Update(other));
 }
 
 // A saved map of the options' own grid shows its cells at once: nothing
