@@ -127,19 +127,11 @@ void ExploreView::wheelEvent(QWheelEvent* event) {
 }
 
 void ExploreView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        window()->close();
+    if (TakeMapKey(*this, event->key(), !picture_.isNull(), cursor_, view_.Width, view_.Height,
+                   OnPoint, OnChoose))
         return;
-    }
     if (picture_.isNull()) {
         QWidget::keyPressEvent(event);
-        return;
-    }
-    if (const auto moved = MovedCursor(event->key(), cursor_, view_.Width, view_.Height)) {
-        cursor_ = *moved;
-        update();
-        if (OnPoint)
-            OnPoint(cursor_);
         return;
     }
     switch (event->key()) {
@@ -151,11 +143,6 @@ void ExploreView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Minus:
         if (OnZoom)
             OnZoom(std::nullopt, 1 / NotchFactor);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (OnChoose)
-            OnChoose(cursor_);
         return;
     default:
         QWidget::keyPressEvent(event);

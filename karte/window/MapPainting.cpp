@@ -1,5 +1,7 @@
 #include "karte/window/MapPainting.h"
 
+#include <QWidget>
+
 #include "karte/window/MapWindow.h"
 
 #include "karte/AxisTicks.h"
@@ -53,6 +55,29 @@ std::optional<std::size_t> MovedCursor(int key, std::size_t cursor, int width, i
         return std::nullopt;
     }
     return static_cast<std::size_t>(row) * width + column;
+}
+
+bool TakeMapKey(QWidget& view, int key, bool hasMap, std::size_t& cursor, int width, int height,
+                const std::function<void(std::size_t)>& onPoint,
+                const std::function<void(std::size_t)>& onChoose) {
+    if (key == Qt::Key_Escape) {
+        view.window()->close();
+        return true;
+    }
+    if (!hasMap)
+        return false;
+    if (const auto moved = MovedCursor(key, cursor, width, height)) {
+        cursor = *moved;
+        view.update();
+        if (onPoint)
+            onPoint(cursor);
+        return true;
+    }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (onChoose)
+        onChoose(cursor);
+    return true;
 }
 
 QRectF MapAreaIn(QSizeF room, int cellsAcross, int cellsDown) {

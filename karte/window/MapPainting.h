@@ -10,11 +10,13 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QPainter;
 class QFont;
+class QWidget;
 
 namespace karte {
 
@@ -27,6 +29,13 @@ std::optional<std::size_t> CellAtPoint(QSizeF room, int width, int height, QPoin
 // The cursor moved by an arrow key within a map of width × height cells;
 // nothing for another key.
 std::optional<std::size_t> MovedCursor(int key, std::size_t cursor, int width, int height);
+
+// The keys both map views answer alike: Escape closes the view's window
+// (with no map too), an arrow moves the cursor and points at its cell, Enter
+// chooses it. Whether the key was one of them.
+bool TakeMapKey(QWidget& view, int key, bool hasMap, std::size_t& cursor, int width, int height,
+                const std::function<void(std::size_t)>& onPoint,
+                const std::function<void(std::size_t)>& onChoose);
 
 // A number with a decimal comma and a true minus.
 QString MapNumber(double value, int decimals);

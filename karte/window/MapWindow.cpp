@@ -82,31 +82,9 @@ void MapView::mousePressEvent(QMouseEvent* event) {
 }
 
 void MapView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        window()->close();
-        return;
-    }
-    if (!map_) {
+    if (!TakeMapKey(*this, event->key(), map_ != nullptr, cursor_, map_ ? map_->Width() : 0,
+                    map_ ? map_->Height() : 0, OnPoint, OnChoose))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    if (const auto moved = MovedCursor(event->key(), cursor_, map_->Width(), map_->Height())) {
-        cursor_ = *moved;
-        update();
-        if (OnPoint)
-            OnPoint(cursor_);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (OnChoose)
-            OnChoose(cursor_);
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
-    }
 }
 
 MapWindow::MapWindow(std::variant<std::unique_ptr<ShownMap>, std::string> map, QWidget* parent)
