@@ -40,6 +40,8 @@ inline constexpr run::FlippedArm ArmOf(std::int32_t value) {
 class MapJob {
   public:
     explicit MapJob(const Settings& settings);
+    // The job keeps a reference to its settings: never to a temporary's.
+    explicit MapJob(Settings&&) = delete;
 
     const Settings& Options() const { return settings_; }
     const Grid& Cells() const { return grid_; }

@@ -16,12 +16,12 @@ constexpr int KeepEveryDigit = 320;
 } // namespace
 
 QString FieldNumberText(double value) {
+    if (value == 0)
+        value = 0; // −0 is written as 0, as the fields write it
     char buffer[400];
     const auto end =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
     std::string text(buffer, end);
-    if (text == "-0")
-        text = "0";
     for (char& ch : text) {
         if (ch == '.')
             ch = ',';

@@ -159,10 +159,11 @@ TEST_F(ExploreWindowTest, ADraggedRectangleZoomsToItsCellsAndAClickStartsTheCell
     Finish();
     QTest::mouseClick(&window.View(), Qt::LeftButton, {}, CentreOf(3, 2));
     ASSERT_EQ(started.size(), 1u);
-    const karte::MapJob job(window.ViewSettings());
+    const karte::Settings view = window.ViewSettings();
+    const karte::MapJob job(view);
     const auto row = karte::RowOfValue(job, 2 * 16 + 3, karte::NotDone);
     QStringList expected;
-    for (const std::string& argument : karte::RunArguments(window.ViewSettings(), row))
+    for (const std::string& argument : karte::RunArguments(view, row))
         expected << QString::fromStdString(argument);
     expected << "--sprache"
              << "de"; // the map's own language
@@ -181,7 +182,8 @@ TEST_F(ExploreWindowTest, ADraggedRectangleZoomsToItsCellsAndAClickStartsTheCell
 TEST_F(ExploreWindowTest, ThePointerShowsTheCellsAnglesAndValue) {
     Finish();
     QTest::mouseMove(&window.View(), CentreOf(5, 4));
-    const karte::MapJob job(window.ViewSettings());
+    const karte::Settings view = window.ViewSettings();
+    const karte::MapJob job(view);
     const std::size_t cell = 4 * 16 + 5;
     const std::int32_t value = window.Computation().Current()->Values().Get(cell);
     EXPECT_EQ(window.StatusText().toStdString(),
