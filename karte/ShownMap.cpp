@@ -9,7 +9,6 @@
 #include "trennung/Measurement.h"
 #include "trennung/PassTime.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace karte {
@@ -197,27 +196,17 @@ std::string CellStatusText(const MapJob& job, const DataRow& row) {
                                              : cli::Say(FlipArm, {ArmText(row.Arm)}));
 }
 
-namespace {
-
-// As wirrlauf's fields write a number: with a decimal comma.
-std::string FieldText(std::string text) {
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
-
-} // namespace
-
 std::vector<std::string> RunArguments(const ShownMap& map, std::size_t cell) {
     return RunArguments(map.Options(), map.Row(cell));
 }
 
 std::vector<std::string> RunArguments(const Settings& s, const DataRow& row) {
     // clang-format off
-    return {"--winkel1",   FieldText(row.Angle1),
-            "--dwdt1",     FieldText(TimeText(s.Omega1)),
-            "--winkel2",   FieldText(row.Angle2),
-            "--dwdt2",     FieldText(TimeText(s.Omega2)),
-            "--intervall", FieldText(TimeText(s.Interval)),
+    return {"--winkel1",   run::WithDecimalComma(row.Angle1),
+            "--dwdt1",     run::WithDecimalComma(TimeText(s.Omega1)),
+            "--winkel2",   run::WithDecimalComma(row.Angle2),
+            "--dwdt2",     run::WithDecimalComma(TimeText(s.Omega2)),
+            "--intervall", run::WithDecimalComma(TimeText(s.Interval)),
             "--variante",  s.Mode == run::Mode::Variante1 ? "1" : "2",
             "--echtzeit"};
     // clang-format on

@@ -147,6 +147,11 @@ constexpr std::size_t DigitsCapacity = 1 + 1 + 309 + 1 + 1074 + 16;
 
 } // namespace
 
+std::string WithDecimalComma(std::string text) {
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
 double FieldTextToValue(std::string_view text, double min, double max) {
     double value = ReadNumber(Normalized(text));
     if (value < min)

@@ -24,4 +24,8 @@ bool FieldTextIsNumber(std::string_view text);
 // "0", and a decimal comma.
 std::string FormatNumber(double value, unsigned char width, unsigned char decimals);
 
+// A number written with a decimal point, as the fields write it: with a
+// decimal comma.
+std::string WithDecimalComma(std::string text);
+
 } // namespace run

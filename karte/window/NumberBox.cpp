@@ -21,12 +21,7 @@ QString FieldNumberText(double value) {
     char buffer[400];
     const auto end =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
-    std::string text(buffer, end);
-    for (char& ch : text) {
-        if (ch == '.')
-            ch = ',';
-    }
-    return QString::fromStdString(cli::SayNumber(std::move(text)));
+    return QString::fromStdString(cli::SayNumber(run::WithDecimalComma(std::string(buffer, end))));
 }
 
 NumberBox::NumberBox(QWidget* parent, run::FieldRange range, const QString& unit)
